@@ -1,0 +1,234 @@
+#include "platform/db/Connection.h"
+
+#include <QHash>
+
+#include <libpq-fe.h>
+
+#include "platform/db/Query.h"
+
+namespace morva::db {
+
+namespace {
+
+QHash<QString, QPointer<Connection>>& aliases() {
+  static QHash<QString, QPointer<Connection>> map;
+  return map;
+}
+
+void silentNotice(void*, const char*) {}
+
+// libpq may quote pieces of a malformed connection string in its messages;
+// keep any password out of what we raise.
+QString scrub(QString text, const QByteArray& password) {
+  if (!password.isEmpty()) text.replace(QString::fromUtf8(password), QStringLiteral("********"));
+  return text;
+}
+
+}  // namespace
+
+void Connection::ResultDeleter::operator()(pg_result* r) const {
+  if (r) PQclear(r);
+}
+
+Connection::Connection(QObject* parent) : QObject(parent) {}
+
+Connection::~Connection() {
+  try {
+    close();
+  } catch (...) {
+  }
+  auto& map = aliases();
+  for (auto it = map.begin(); it != map.end();) {
+    if (it.value() == this || it.value().isNull())
+      it = map.erase(it);
+    else
+      ++it;
+  }
+}
+
+void Connection::open(const QString& conninfo) {
+  close();
+  const QByteArray info = conninfo.toUtf8();
+  char* parseError = nullptr;
+  PQconninfoOption* options = PQconninfoParse(info.constData(), &parseError);
+  if (!options) {
+    // The parser's message may quote the string itself: say only what failed.
+    if (parseError) PQfreemem(parseError);
+    throw DbError(QStringLiteral("invalid connection string"), QStringLiteral("08006"));
+  }
+  QByteArray password;
+  for (PQconninfoOption* o = options; o->keyword; ++o) {
+    if (qstrcmp(o->keyword, "password") == 0 && o->val) password = o->val;
+  }
+  PQconninfoFree(options);
+
+  PGconn* conn = PQconnectdb(info.constData());
+  if (!conn || PQstatus(conn) != CONNECTION_OK) {
+    const DbError raw = DbError::fromConnection(conn);
+    if (conn) PQfinish(conn);
+    throw DbError(scrub(raw.primary(), password), raw.sqlState());
+  }
+  PQsetNoticeProcessor(conn, silentNotice, nullptr);
+  PQsetClientEncoding(conn, "UTF8");
+  m_conn = conn;
+  m_owned = true;
+  try {
+    execute(QStringLiteral("SET DateStyle = ISO"));
+    if (m_afterConnect) m_afterConnect(*this);
+  } catch (...) {
+    PQfinish(m_conn);
+    m_conn = nullptr;
+    m_owned = false;
+    throw;
+  }
+}
+
+void Connection::close() {
+  if (!m_conn) return;
+  closeDataSets();
+  if (m_owned) PQfinish(m_conn);
+  m_conn = nullptr;
+  m_owned = false;
+}
+
+void Connection::attach(pg_conn* handle) {
+  if (m_conn && m_conn != handle) close();
+  m_conn = handle;
+  m_owned = false;
+}
+
+void Connection::detach() {
+  if (!m_conn) return;
+  if (m_owned) {
+    close();
+    return;
+  }
+  m_conn = nullptr;
+}
+
+bool Connection::isConnected() const { return m_conn && PQstatus(m_conn) == CONNECTION_OK; }
+
+void Connection::checkConnected() const {
+  if (!m_conn) throw DbError(QStringLiteral("database is not connected"), QStringLiteral("08003"));
+}
+
+bool Connection::inTransaction() const {
+  if (!m_conn) return false;
+  const PGTransactionStatusType s = PQtransactionStatus(m_conn);
+  return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+bool Connection::startTransaction() {
+  checkConnected();
+  if (inTransaction()) return false;
+  execute(QStringLiteral("BEGIN"));
+  return true;
+}
+
+void Connection::commit() {
+  checkConnected();
+  const PGTransactionStatusType s = PQtransactionStatus(m_conn);
+  if (s == PQTRANS_IDLE) return;
+  if (s == PQTRANS_INERROR) {
+    execute(QStringLiteral("ROLLBACK"));
+    throw DbError(QStringLiteral("current transaction is aborted, commands ignored until end of "
+                                 "transaction block; it has been rolled back"),
+                  QStringLiteral("25P02"));
+  }
+  execute(QStringLiteral("COMMIT"));
+}
+
+void Connection::rollback() {
+  checkConnected();
+  if (PQtransactionStatus(m_conn) == PQTRANS_IDLE) return;
+  execute(QStringLiteral("ROLLBACK"));
+}
+
+QString Connection::paramValue(const QString& name) const {
+  for (const QString& line : m_params) {
+    const qsizetype eq = line.indexOf(u'=');
+    const QStringView key = eq < 0 ? QStringView(line) : QStringView(line).left(eq);
+    if (key.compare(name, Qt::CaseInsensitive) == 0)
+      return eq < 0 ? QString() : line.mid(eq + 1);
+  }
+  return {};
+}
+
+bool Connection::hasParam(const QString& name) const {
+  for (const QString& line : m_params) {
+    const qsizetype eq = line.indexOf(u'=');
+    const QStringView key = eq < 0 ? QStringView(line) : QStringView(line).left(eq);
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+QList<Query*> Connection::dataSets() const {
+  QList<Query*> out;
+  for (const auto& q : m_dataSets)
+    if (q) out << q.data();
+  return out;
+}
+
+void Connection::closeDataSets() {
+  const QList<Query*> open = dataSets();
+  for (Query* q : open) q->close();
+  m_dataSets.clear();
+}
+
+void Connection::registerDataSet(Query* q) {
+  for (const auto& p : m_dataSets)
+    if (p == q) return;
+  m_dataSets.append(q);
+}
+
+void Connection::unregisterDataSet(Query* q) {
+  m_dataSets.removeIf([q](const QPointer<Query>& p) { return p.isNull() || p == q; });
+}
+
+void Connection::registerAlias(const QString& alias, Connection* connection) {
+  aliases().insert(alias.toLower(), connection);
+}
+
+void Connection::unregisterAlias(const QString& alias) { aliases().remove(alias.toLower()); }
+
+Connection* Connection::byAlias(const QString& alias) {
+  return aliases().value(alias.toLower()).data();
+}
+
+QByteArray Connection::dateStyle() const {
+  if (!m_conn) return {};
+  const char* s = PQparameterStatus(m_conn, "DateStyle");
+  return s ? QByteArray(s) : QByteArray();
+}
+
+Connection::Result Connection::execParams(const QString& serverSql,
+                                          const std::vector<pg::Bound>& params) {
+  checkConnected();
+  const QByteArray sql = serverSql.toUtf8();
+  const int n = int(params.size());
+  std::vector<Oid> types(n);
+  std::vector<const char*> values(n);
+  for (int i = 0; i < n; ++i) {
+    types[i] = params[i].type;
+    values[i] = params[i].isNull ? nullptr : params[i].text.constData();
+  }
+  Result r(PQexecParams(m_conn, sql.constData(), n, n ? types.data() : nullptr,
+                        n ? values.data() : nullptr, nullptr, nullptr, 0));
+  if (!r) throw DbError::fromConnection(m_conn);
+  switch (PQresultStatus(r.get())) {
+    case PGRES_COMMAND_OK:
+    case PGRES_TUPLES_OK:
+    case PGRES_EMPTY_QUERY:
+      return r;
+    default:
+      throw DbError::fromResult(r.get(), m_conn);
+  }
+}
+
+qlonglong Connection::execute(const QString& sql) {
+  Result r = execParams(sql, {});
+  return QByteArray(PQcmdTuples(r.get())).toLongLong();
+}
+
+}  // namespace morva::db

@@ -1,0 +1,113 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/db/DbError.h"
+#include "platform/db/PgValue.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace morva::db {
+
+class Query;
+
+// A database session wrapped around libpq's PGconn.
+//
+// Owning: open(conninfo) connects and close() disconnects. Attached: attach()
+// takes a session opened by someone else (the host) and detach()/close()/the
+// destructor let go of it without ever closing it.
+//
+// Transactions belong to the session: inTransaction() reads libpq's
+// transaction status, so a transaction the host began is seen and joined,
+// never nested. Statements outside a transaction commit on their own, as the
+// server does; the layer never commits anything it was not asked to.
+class Connection : public QObject {
+  Q_OBJECT
+public:
+  explicit Connection(QObject* parent = nullptr);
+  ~Connection() override;
+
+  // --- session -----------------------------------------------------------
+  // Connects on its own. Runs the after-connect callback; if that throws, the
+  // session is closed again and the error goes on. Errors: DbError (08006).
+  void open(const QString& conninfo);
+  // Closes the data sets; an owned session is closed, an attached one detached.
+  void close();
+  void attach(pg_conn* handle);
+  void detach();
+
+  pg_conn* handle() const { return m_conn; }
+  bool isConnected() const;
+  bool isAttached() const { return m_conn && !m_owned; }
+
+  // Runs after open() has connected (never on attach()).
+  void setAfterConnect(std::function<void(Connection&)> callback) {
+    m_afterConnect = std::move(callback);
+  }
+
+  // --- transactions ------------------------------------------------------
+  bool inTransaction() const;
+  // Begins a transaction; when one is already open (maybe the host's) it is
+  // joined and false is returned.
+  bool startTransaction();
+  // Commits the open transaction (nothing happens when none is open). A
+  // transaction that an earlier error aborted is rolled back and DbError
+  // (25P02) is raised, so a lost change is never reported as saved.
+  void commit();
+  void rollback();
+
+  // --- parameter list ("name=value" lines) --------------------------------
+  QStringList params() const { return m_params; }
+  void setParams(const QStringList& lines) { m_params = lines; }
+  // The value of the FIRST line with that name (case-insensitive); empty if none.
+  QString paramValue(const QString& name) const;
+  bool hasParam(const QString& name) const;
+
+  // --- data sets ---------------------------------------------------------
+  QList<Query*> dataSets() const;
+  void closeDataSets();
+
+  // --- aliases -----------------------------------------------------------
+  // Queries that name an alias run on the connection registered under it
+  // (alias names compare without regard to case). A destroyed connection
+  // drops out of the registry by itself.
+  static void registerAlias(const QString& alias, Connection* connection);
+  static void unregisterAlias(const QString& alias);
+  static Connection* byAlias(const QString& alias);
+
+  // --- execution -----------------------------------------------------------
+  struct ResultDeleter {
+    void operator()(pg_result* r) const;
+  };
+  using Result = std::unique_ptr<pg_result, ResultDeleter>;
+
+  // Runs text already in server form ($n parameters) through the extended
+  // protocol. Raises DbError on any failure.
+  Result execParams(const QString& serverSql, const std::vector<pg::Bound>& params);
+  // Runs a statement without parameters; returns the rows it affected.
+  qlonglong execute(const QString& sql);
+  // DateStyle of the session, as the server reported it.
+  QByteArray dateStyle() const;
+
+  // Internal: Query registers itself while it is open.
+  void registerDataSet(Query* q);
+  void unregisterDataSet(Query* q);
+
+private:
+  void checkConnected() const;
+
+  pg_conn* m_conn = nullptr;
+  bool m_owned = false;
+  QStringList m_params;
+  std::function<void(Connection&)> m_afterConnect;
+  QList<QPointer<Query>> m_dataSets;
+};
+
+}  // namespace morva::db
