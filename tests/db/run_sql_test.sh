@@ -4,7 +4,8 @@
 #   run_sql_test.sh FILE.sql
 # Server: MORVA_TEST_PGHOST (socket folder), MORVA_TEST_PGPORT (default 5432),
 # user postgres. The script stops at its first error (ON_ERROR_STOP) and sees
-# the psql variables DBNAME, HOST and PORT of its database.
+# the psql variables DBNAME, HOST and PORT of its database. Query results are
+# discarded; errors and \echo texts are shown.
 set -euo pipefail
 
 file=${1:?usage: run_sql_test.sh FILE.sql}
@@ -26,4 +27,4 @@ trap cleanup EXIT INT TERM
 admin -c "CREATE DATABASE $db TEMPLATE morva_template"
 
 PGOPTIONS='-c client_min_messages=warning' \
-  psql -X -q -v ON_ERROR_STOP=1 -h "$host" -p "$port" -U postgres -d "$db" -f "$file"
+  psql -X -q -v ON_ERROR_STOP=1 -o /dev/null -h "$host" -p "$port" -U postgres -d "$db" -f "$file"
