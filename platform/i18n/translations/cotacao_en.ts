@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>Module</name>
+    <message>
+        <location filename="../../../boundary/entry/Module.cpp" line="+86"/>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time is very different from the local computer's.</translation>
+    </message>
+</context>
+<context>
+    <name>PrazoEntrega</name>
+    <message>
+        <location filename="../../../quotation/records/QuotationRecords.cpp" line="+145"/>
+        <source>dias a contar da Data Emissão da O.C.</source>
+        <translation>days from the P.O. Issue Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dias a contar da Data Aprovação da O.C.</source>
+        <translation>days from the P.O. Approval Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dias a contar da Data Envio da O.C.</source>
+        <translation>days from the P.O. Sending Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+</context>
+<context>
+    <name>SituacaoCompra</name>
+    <message>
+        <location line="-136"/>
+        <location line="+31"/>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>Liberado Aprovação</source>
+        <translation>Released for Approval</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>Aprovado</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>Reprovado</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>Aguardando Recebimento</source>
+        <translation>Awaiting Receipt</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Recebimento em Atraso</source>
+        <translation>Receipt Overdue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recebimento Parcial</source>
+        <translation>Partial Receipt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recebimento Integral</source>
+        <translation>Full Receipt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+29"/>
+        <source>Baixadas</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Recebidas</source>
+        <translation>Received</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompra</name>
+    <message>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+19"/>
+        <source>Compra de Suprimentos</source>
+        <translation>Supplies Purchasing</translation>
+    </message>
+</context>
+<context>
+    <name>TipoFrete</name>
+    <message>
+        <location filename="../../../quotation/records/QuotationRecords.cpp" line="+43"/>
+        <source>Emitente</source>
+        <translation>Issuer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destinatário</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Retirar</source>
+        <translation>Pick-up</translation>
+    </message>
+</context>
+<context>
+    <name>morva::ui::CommandGuard</name>
+    <message>
+        <location filename="../../ui/CommandGuard.cpp" line="+34"/>
+        <source>Falha desconhecida.</source>
+        <translation>Unknown failure.</translation>
+    </message>
+</context>
+<context>
+    <name>morva::ui::DialogService</name>
+    <message>
+        <location filename="../../ui/DialogService.cpp" line="+26"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>Module</name>
+    <message>
+        <location filename="../../../boundary/entry/Module.cpp" line="+86"/>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>PrazoEntrega</name>
+    <message>
+        <location filename="../../../quotation/records/QuotationRecords.cpp" line="+145"/>
+        <source>dias a contar da Data Emissão da O.C.</source>
+        <translation>días a partir de la Fecha de Emisión de la O.C.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dias a contar da Data Aprovação da O.C.</source>
+        <translation>días a partir de la Fecha de Aprobación de la O.C.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dias a contar da Data Envio da O.C.</source>
+        <translation>días a partir de la Fecha de Envío de la O.C.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+</context>
+<context>
+    <name>SituacaoCompra</name>
+    <message>
+        <location line="-136"/>
+        <location line="+31"/>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>Liberado Aprovação</source>
+        <translation>Liberado para Aprobación</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>Aprovado</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>Reprovado</source>
+        <translation>Rechazado</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>Aguardando Recebimento</source>
+        <translation>Esperando Recepción</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Recebimento em Atraso</source>
+        <translation>Recepción Atrasada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recebimento Parcial</source>
+        <translation>Recepción Parcial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recebimento Integral</source>
+        <translation>Recepción Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+29"/>
+        <source>Baixadas</source>
+        <translation>Cerradas</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Recebidas</source>
+        <translation>Recibidas</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompra</name>
+    <message>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+19"/>
+        <source>Compra de Suprimentos</source>
+        <translation>Compra de Suministros</translation>
+    </message>
+</context>
+<context>
+    <name>TipoFrete</name>
+    <message>
+        <location filename="../../../quotation/records/QuotationRecords.cpp" line="+43"/>
+        <source>Emitente</source>
+        <translation>Emisor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destinatário</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A Retirar</source>
+        <translation>A Retirar</translation>
+    </message>
+</context>
+<context>
+    <name>morva::ui::CommandGuard</name>
+    <message>
+        <location filename="../../ui/CommandGuard.cpp" line="+34"/>
+        <source>Falha desconhecida.</source>
+        <translation>Falla desconocida.</translation>
+    </message>
+</context>
+<context>
+    <name>morva::ui::DialogService</name>
+    <message>
+        <location filename="../../ui/DialogService.cpp" line="+26"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aviso</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+</context>
+</TS>
