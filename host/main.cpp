@@ -38,8 +38,12 @@ void scheduleQuit(int ms, const QString& screenshot) {
     if (!screenshot.isEmpty()) {
       if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(screenshot);
     }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible()) w->close();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      std::printf("window: %s\n", qPrintable(w->windowTitle()));
+      std::fflush(stdout);
+      w->close();
+    }
   });
 }
 

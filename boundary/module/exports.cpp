@@ -1,0 +1,38 @@
+// The module's entry points, called by the ERP's main program with C linkage.
+// This is also where the layers are put together: the boundary's entry logic
+// gets the quotation browser and the shared forms through its hooks.
+#include <QPointer>
+
+#include "boundary/entry/Module.h"
+#include "quotation/browser/TF_CotacaoCompra.h"
+
+namespace {
+
+void ensureStarted() {
+  auto& m = morva::boundary::Module::instance();
+  if (m.isStarted()) return;
+  morva::boundary::ModuleHooks hooks;
+  hooks.createBrowser = [] { return new morva::quotation::TF_CotacaoCompra(); };
+  m.setHooks(std::move(hooks));
+  m.startup();
+}
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) void DBSync(void* /*unused*/, void* session, void* /*unused*/) {
+  ensureStarted();
+  morva::boundary::Module::instance().dbSync(static_cast<pg_conn*>(session));
+}
+
+__attribute__((visibility("default"))) void Ex_F_CotacaoCompra(void* /*unused*/, bool modal) {
+  ensureStarted();
+  morva::boundary::Module::instance().exFCotacaoCompra(modal);
+}
+
+__attribute__((visibility("default"))) void LibExit() {
+  morva::boundary::Module::instance().libExit();
+}
+
+}  // extern "C"
