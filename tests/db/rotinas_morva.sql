@@ -4,6 +4,9 @@
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES
   (911, 'EMPRESA TESTE A'), (912, 'EMPRESA TESTE B'), (913, 'EMPRESA TESTE C');
+-- The test states the permissions of both buyers itself.
+DELETE FROM morva.permissao_usuario WHERE usuario IN ('COMPRADOR1', 'COMPRADOR2');
+DELETE FROM morva.permissao_empresa WHERE usuario IN ('COMPRADOR1', 'COMPRADOR2');
 INSERT INTO morva.permissao_usuario (usuario, no_insert, no_update, no_delete)
   VALUES ('COMPRADOR2', 1, 0, 1);
 INSERT INTO morva.permissao_empresa (usuario, codigo_empresa)
