@@ -255,13 +255,27 @@ void Query::open() {
 
   m_rows.clear();
   m_rows.reserve(size_t(nr));
+  // Local date-times are costly to build and repeat a lot: build each once.
+  QHash<QByteArray, QVariant> dates;
   for (int row = 0; row < nr; ++row) {
     auto rp = std::make_shared<Row>();
     rp->values.resize(nf);
     for (int c = 0; c < nf; ++c) {
       if (PQgetisnull(r.get(), row, c)) continue;
-      rp->values[c] = pg::decode(PQgetvalue(r.get(), row, c), PQgetlength(r.get(), row, c),
-                                 oids[size_t(c)], m_dateStyle);
+      const char* text = PQgetvalue(r.get(), row, c);
+      const int length = PQgetlength(r.get(), row, c);
+      const pg::Oid oid = oids[size_t(c)];
+      if (oid == pg::kDate || oid == pg::kTimestamp || oid == pg::kTimestampTz) {
+        const QByteArray key = QByteArray::number(oid) + ':' + QByteArray(text, length);
+        auto it = dates.constFind(key);
+        if (it == dates.constEnd()) {
+          if (dates.size() > 4096) dates.clear();
+          it = dates.insert(key, pg::decode(text, length, oid, m_dateStyle));
+        }
+        rp->values[c] = it.value();
+        continue;
+      }
+      rp->values[c] = pg::decode(text, length, oid, m_dateStyle);
     }
     rp->original = rp->values;
     m_rows.push_back(std::move(rp));
