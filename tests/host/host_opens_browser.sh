@@ -9,9 +9,11 @@ psql() { command psql -X -q -v ON_ERROR_STOP=1 -h "$MORVA_TEST_PGHOST" -p "$MORV
 psql -d postgres -c "CREATE DATABASE $db TEMPLATE morva_template"
 trap 'psql -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" >/dev/null 2>&1 || true' EXIT
 
+rc=0
 out=$("$host" --conninfo "host=$MORVA_TEST_PGHOST port=$MORVA_TEST_PGPORT dbname=$db user=comprador1" \
-        --module "$module" --quit-after 500 2>&1)
+        --module "$module" --quit-after 500 2>&1) || rc=$?
 echo "$out"
+[ $rc -eq 0 ] || { echo "morva-host exited with $rc"; exit 1; }
 grep -qx "window: Compra de Suprimentos" <<<"$out"
 # The hand-over rows were consumed and nothing of them was committed.
 left=$(psql -d "$db" -tA -c "SELECT count(*) FROM morva.morva_session")
