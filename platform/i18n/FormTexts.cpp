@@ -65,17 +65,24 @@ void FormTexts::applyOne(const Binding& b) {
   }
 }
 
+void FormTexts::forget(int kind, QObject* target) {
+  m_bindings.removeIf([&](const Binding& b) { return b.kind == kind && b.target == target; });
+}
+
 void FormTexts::caption(QObject* target, TextSource text) {
+  forget(Binding::Caption, target);
   m_bindings.append(Binding{Binding::Caption, target, std::move(text), {}, {}});
   applyOne(m_bindings.last());
 }
 
 void FormTexts::hint(QObject* target, TextSource text) {
+  forget(Binding::Hint, target);
   m_bindings.append(Binding{Binding::Hint, target, std::move(text), {}, {}});
   applyOne(m_bindings.last());
 }
 
 void FormTexts::items(QComboBox* combo, ListSource items) {
+  forget(Binding::Items, combo);
   m_bindings.append(Binding{Binding::Items, combo, {}, std::move(items), {}});
   applyOne(m_bindings.last());
 }

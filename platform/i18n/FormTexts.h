@@ -34,6 +34,9 @@ public:
   // language changes.
   explicit FormTexts(QObject* owner);
 
+  // Binding a caption, hint or item list again replaces the former binding of
+  // that target (a descendant form rebinds what its base bound).
+  //
   // The caption of target: the window title of a window, the text of a
   // button, label, action or check box, the title of a group box or menu.
   void caption(QObject* target, TextSource text);
@@ -67,6 +70,7 @@ private:
     std::function<void()> apply;
   };
   void applyOne(const Binding& b);
+  void forget(int kind, QObject* target);
 
   QList<Binding> m_bindings;
   QHash<QString, TextSource> m_messages;

@@ -100,6 +100,67 @@
     </message>
 </context>
 <context>
+    <name>TF_Global_Form</name>
+    <message>
+        <location filename="../../../framework/base/TF_Global_Form.cpp" line="+12"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <location line="+9"/>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Loading</name>
+    <message>
+        <location filename="../../../framework/base/TF_Loading.cpp" line="+12"/>
+        <source>por favor aguarde</source>
+        <translation>por favor espere</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Por favor aguarde. Processanando as informações...</source>
+        <translation>Por favor espere. Procesando la información...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form</name>
+    <message>
+        <location filename="../../../framework/base/TF_Single_Form.cpp" line="+56"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cerra la pantalla</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <location line="+18"/>
+        <location line="+2"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
     <name>TipoFrete</name>
     <message>
         <location filename="../../../quotation/records/QuotationRecords.cpp" line="+43"/>

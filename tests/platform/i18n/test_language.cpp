@@ -114,6 +114,19 @@ private slots:
     QCOMPARE(texts.message("IDS_9"), QString());
   }
 
+  // A descendant form rebinding a caption its base bound keeps its own text
+  // through language changes.
+  void rebindingReplacesTheFormerText() {
+    LanguageDispatcher d;
+    QWidget owner;
+    FormTexts texts(&owner);
+    auto* button = new QPushButton(&owner);
+    texts.caption(button, [] { return txt("Erro"); });
+    texts.caption(button, [] { return txt("Aviso"); });
+    d.setActiveLanguage(English);
+    QCOMPARE(button->text(), QString("Warning"));
+  }
+
   void dispatcherGoneMeansPortuguese() {
     {
       LanguageDispatcher d;
