@@ -487,7 +487,10 @@ SELECT pa.id_part, pa.id_cotacao, pa.fornecedor, pa.ordem, pa.moeda, pa.tipo_fre
        pa.desconto, 'P', pa.acrescimo, 'P', pa.prazo,
        t.itens + pa.valor_frete + ROUND(t.itens * pa.acrescimo / 100, 2) - ROUND(t.itens * pa.desconto / 100, 2),
        CASE WHEN pa.validade IS NULL THEN NULL ELSE CAST(CURRENT_DATE + pa.validade AS timestamp(0)) END,
-       pa.encerrada, pa.encerrada_web, pa.enviou, pa.formato, NULL, pa.condicao, pa.observacao, pa.obs_fornecedor
+       pa.encerrada, pa.encerrada_web, pa.enviou, pa.formato,
+       -- the importer delivers to the central warehouse, not to the process's place
+       CASE WHEN pa.processo = 101 AND pa.fornecedor = 110 THEN 1 END,
+       pa.condicao, pa.observacao, pa.obs_fornecedor
   FROM w_part pa
   JOIN (SELECT x.id_part, SUM(x.total) AS itens FROM w_prop x GROUP BY x.id_part) t ON t.id_part = pa.id_part;
 
@@ -693,3 +696,41 @@ SELECT 3, s.ano_solicitacao, s.numero_solicitacao, 'FOTO_PLACA_MOTOR.TXT', 'USO 
        0, 'JLIMA', s.data
   FROM morva_mat.solicitacao_compra s
  WHERE s.numero_solicitacao = 824;
+
+------------------------------------------------------------------------------
+-- E-mails already queued for the ERP's mail service (and sent): the
+-- invitations of the open quotation and the orders of the process awaiting
+-- delivery.
+------------------------------------------------------------------------------
+INSERT INTO morva.notificacao (id_notificacao, id_processo_notificacao, data_criacao, usuario_criacao, tipo, remetente,
+  destinatario, assunto, mensagem, enviado, data_envio, tabela, chave, codigo_empresa)
+SELECT row_number() OVER (ORDER BY n.ordem, n.fornecedor), 2, n.criacao, n.usuario, 'E', 'compras@morva.example',
+       (SELECT string_agg(e.email, ';' ORDER BY e.id_entidade_email) FROM morva_ven.entidade_email e
+         WHERE e.id_entidade = f.id_entidade AND e.tipo_mail = 'CP'),
+       n.assunto, n.mensagem, 1, n.criacao + INTERVAL '5 minutes', n.tabela, COALESCE(n.chave, f.id_entidade), n.empresa
+  FROM (SELECT 1 AS ordem, pa.fornecedor, p.usuario, p.empresa, 'MORVA_MAT.PROCESSO_COMPRA' AS tabela,
+               CAST(NULL AS numeric) AS chave,   -- the recipient's entity
+               p.abertura + INTERVAL '10 hours' AS criacao,
+               CONCAT('Solicitação de cotação - Processo ', p.ano, '/', p.numero, ' - MORVA ALIMENTOS S.A.') AS assunto,
+               CONCAT('Prezado(a) ', fo.nome_vendedor, ',', chr(10), chr(10),
+                      'A MORVA ALIMENTOS S.A. convida a ', fo.razao_social,
+                      ' a apresentar proposta para os materiais do processo de compra ', p.ano, '/', p.numero,
+                      ', relacionados no arquivo COTACAO.PDF.') AS mensagem
+          FROM w_part pa
+          JOIN w_processo p ON p.numero = pa.processo
+          JOIN morva_mat.fornecedor fo ON fo.codigo_fornecedor = pa.fornecedor
+         WHERE pa.processo = 101 AND pa.formato = 'E'
+        UNION ALL
+        SELECT 2, o.fornecedor, o.usuario, o.empresa, 'MORVA_MAT.ORDEM_COMPRA',
+               CAST(CONCAT(o.ano_oc, o.numero_oc) AS numeric),
+               o.emissao + INTERVAL '2 days 9 hours',
+               CONCAT('Ordem de Compra ', o.ano_oc, '/', o.numero_oc, ' - MORVA ALIMENTOS S.A.'),
+               CONCAT('Prezado(a) ', fo.nome_vendedor, ',', chr(10), chr(10),
+                      'Segue em anexo a ordem de compra ', o.ano_oc, '/', o.numero_oc,
+                      ', referente ao processo de compra ', p.ano, '/', p.numero, '.', chr(10),
+                      'Arquivos anexos: ORDEM_COMPRA.PDF.')
+          FROM w_oc o
+          JOIN w_processo p ON p.numero = o.processo
+          JOIN morva_mat.fornecedor fo ON fo.codigo_fornecedor = o.fornecedor
+         WHERE o.processo = 108) n
+  JOIN morva_mat.fornecedor f ON f.codigo_fornecedor = n.fornecedor;
