@@ -261,6 +261,7 @@ void TestDbCached::commentUpdateSetIsAnInMemoryList() {
   crit.setUpdateObject(&comments);
   crit.setSql({"SELECT CAST(NULL AS varchar(2)) conector, CAST(NULL AS varchar(30)) campo FROM cond WHERE 1 = 0"});
   crit.open();
+  crit.setConnection(nullptr);  // from here on, reaching for the server would fail
   for (const char* campo : {"NOME", "DATA", "VALOR"}) {
     crit.append();
     crit.fieldByName("conector").setAsString("E");
@@ -282,6 +283,7 @@ void TestDbCached::commentUpdateSetIsAnInMemoryList() {
   QCOMPARE(crit.fieldByName("campo").asString(), QString("VALOR"));
   QCOMPARE(f.table(), kAsRead);
   // Reopening empties the list again.
+  crit.setConnection(f.conn.get());
   crit.close();
   crit.open();
   QCOMPARE(crit.recordCount(), 0);
