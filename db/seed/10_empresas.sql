@@ -1,4 +1,4 @@
--- Demo data, part 1: companies, module settings, permissions, currencies,
+-- Demo data (1 of 5): companies, module settings, permissions, currencies,
 -- delivery places, payment conditions, notification texts and purchasing
 -- parameters.
 --

@@ -1,4 +1,4 @@
--- Demo data, part 2: units, materials and stock, suppliers with their
+-- Demo data (2 of 5): units, materials and stock, suppliers with their
 -- entities, e-mail addresses, contracts and food-safety approvals, employees.
 
 ------------------------------------------------------------------------------

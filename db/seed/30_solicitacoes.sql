@@ -1,4 +1,4 @@
--- Demo data, part 3: purchase requests that no process has taken yet.
+-- Demo data (3 of 5): purchase requests that no process has taken yet.
 -- 901..932 are approved and pending (what the request picker offers);
 -- 933..936 are not: awaiting approval, not approved, written off, and one of
 -- another origin (forma 2).
@@ -75,7 +75,7 @@ SELECT p.numero,
   JOIN morva_mat.material m ON m.codigo_material = p.material
   JOIN morva_rh.funcionario fu ON fu.codigo_funcionario = p.funcionario;
 
--- The motor request carries its technical specification for the suppliers.
+-- The motor request carries its technical data sheet for the suppliers.
 INSERT INTO morva_mat.solicitacao_compra_anexos (id_solicitacao_compra_anexos, ano_solicitacao, numero_solicitacao,
   nome_arquivo, observacao, anexo, enviar_fornecedor, usuario, data)
 SELECT 1, s.ano_solicitacao, s.numero_solicitacao, 'ESPECIFICACAO_MOTOR_5CV.TXT', 'ESPECIFICAÇÃO TÉCNICA DO MOTOR',

@@ -1,4 +1,4 @@
--- Demo data, part 4: purchase processes in every status of the quotation
+-- Demo data (4 of 5): purchase processes in every status of the quotation
 -- browser, with their quotation, participants, proposals, bound requests,
 -- winners, purchase orders, approvals, deliveries and goods receipts.
 --
@@ -17,9 +17,9 @@
 --   108      1        D-14    5 Aguardando Recebimento
 --   109      1        D-20    6 Recebimento em Atraso (one order received, one late)
 --   110      1        D-25    7 Recebimento Parcial (R$, US$ and EUR)
---   111      1        D-28    8 Recebimento Integral
+--   111      1        D-24    8 Recebimento Integral
 --   112      1        D-60    8 Recebimento Integral (outside the default period)
---   113      1        D-29    9 Baixadas
+--   113      1        D-22    9 Baixadas
 --   114      2        D-5     1 Pendente: open quotation with food-safety tracked materials
 --   115      2        D-9     3 Aprovado
 --   116      2        D-40    8 Recebimento Integral
@@ -43,9 +43,9 @@ INSERT INTO seed_processo VALUES
   (108, 1, 14, 'COMPRADOR1', 1, 'EMBALAGENS DE PAPELÃO - EXPEDIÇÃO',                     true,  true,  'E'),
   (109, 1, 20, 'COMPRADOR1', 1, 'EPI - UNIFORMES E PROTEÇÃO',                            true,  true,  'E'),
   (110, 1, 25, 'COMPRADOR1', 2, 'ROLAMENTOS - ESTOQUE DE SEGURANÇA',                     true,  true,  'E'),
-  (111, 1, 28, 'COMPRADOR2', 1, 'DESCARTÁVEIS - COPA E SANITÁRIOS',                      true,  true,  'E'),
+  (111, 1, 24, 'COMPRADOR2', 1, 'DESCARTÁVEIS - COPA E SANITÁRIOS',                      true,  true,  'E'),
   (112, 1, 60, 'COMPRADOR1', 2, 'ROLAMENTOS E CORREIAS - MANUTENÇÃO CORRETIVA',          true,  true,  'E'),
-  (113, 1, 29, 'COMPRADOR1', 1, 'LIMPEZA - ÁREA INDUSTRIAL',                             true,  true,  'E'),
+  (113, 1, 22, 'COMPRADOR1', 1, 'LIMPEZA - ÁREA INDUSTRIAL',                             true,  true,  'E'),
   (114, 2, 5,  'COMPRADOR2', 4, 'MATÉRIA-PRIMA - INGREDIENTES SECOS',                    false, false, 'D'),
   (115, 2, 9,  'COMPRADOR2', 3, 'LIMPEZA - CENTRO DE DISTRIBUIÇÃO',                      true,  true,  'E'),
   (116, 2, 40, 'COMPRADOR2', 4, 'INGREDIENTES - ÓLEOS E GORDURAS',                       true,  true,  'E'),
@@ -183,11 +183,11 @@ INSERT INTO seed_preco VALUES
   (101, 109, 30014, 18.75,  10, 0, 0, 'PHILIPS',     NULL),
   (101, 109, 30010, 3.45,   5,  0, 0, 'SIL',         NULL),
   (101, 110, 30001, 6.80,   0,  0, 0, 'SKF',         NULL),
-  (101, 110, 30003, 4.95,   0,  0, 0, 'GATES',       NULL),
+  (101, 110, 30003, 5.95,   0,  0, 0, 'GATES',       NULL),
   (101, 110, 30012, 15.20,  0,  0, 0, 'ABB',         NULL),
-  (101, 110, 30014, 3.10,   0,  0, 0, 'OSRAM',       NULL),
-  (101, 110, 30022, 1.05,   0,  0, 0, 'NORTON',      NULL),
-  (101, 110, 30010, 0.58,   0,  0, 0, 'GENERAL CABLE', NULL),
+  (101, 110, 30014, 4.20,   0,  0, 0, 'OSRAM',       NULL),
+  (101, 110, 30022, 1.40,   0,  0, 0, 'NORTON',      NULL),
+  (101, 110, 30010, 0.75,   0,  0, 0, 'GENERAL CABLE', NULL),
   (102, 105, 20001, 6.90,   0,  0, 0, NULL,          NULL),
   (102, 105, 20002, 8.40,   0,  0, 0, NULL,          NULL),
   (102, 105, 20003, 9.80,   0,  0, 0, NULL,          NULL),
@@ -307,18 +307,18 @@ INSERT INTO seed_oc VALUES
   (105, NULL, NULL, 0, NULL, 'N', NULL, NULL),
   (106, NULL, 'S',  0, NULL, 'N', NULL, NULL),
   (107, NULL, 'N',  0, NULL, 'N', NULL, NULL),
-  (108, 103,  'S',  1, 7,    'N', NULL, NULL),
-  (108, 101,  'S',  1, 3,    'N', NULL, NULL),
+  (108, 103,  'S',  1, 21,   'N', NULL, NULL),
+  (108, 101,  'S',  1, 14,   'N', NULL, NULL),
   (109, 117,  'S',  1, -10,  'T', 8,    NULL),
   (109, 118,  'S',  1, -3,   'N', NULL, NULL),
   (110, 108,  'S',  1, -14,  'T', 12,   NULL),
   (110, 110,  'S',  1, -2,   'P', 4,    NULL),
   (110, 112,  'S',  1, 15,   'N', NULL, NULL),
-  (111, NULL, 'S',  1, -20,  'T', 18,   NULL),
+  (111, NULL, 'S',  1, -16,  'T', 14,   NULL),
   (112, 108,  'S',  1, -48,  'T', 45,   NULL),
   (112, 110,  'S',  1, -30,  'T', 35,   NULL),
-  (113, 107,  'S',  1, -16,  'F', 15,   2),
-  (113, 105,  'S',  1, -20,  'T', 18,   NULL),
+  (113, 107,  'S',  1, -13,  'F', 12,   2),
+  (113, 105,  'S',  1, -15,  'T', 14,   NULL),
   (115, NULL, 'S',  0, NULL, 'N', NULL, NULL),
   (116, NULL, 'S',  1, -32,  'T', 30,   NULL),
   (117, 101,  'S',  1, -66,  'N', NULL, 40),
@@ -535,7 +535,7 @@ SELECT row_number() OVER (ORDER BY l.dias DESC, l.hora, x.id_prop), x.id_prop,
        CAST(CURRENT_DATE - l.dias AS timestamp(0)) + l.hora, l.usuario, l.campo, l.anterior, l.atual, l.observacao
   FROM (VALUES
     (101, 110, 30001, 2, INTERVAL '09:14', 'MORVA_WEB',  'VALOR_UNITARIO', '0',     '6.8',   NULL),
-    (101, 110, 30003, 2, INTERVAL '09:15', 'MORVA_WEB',  'VALOR_UNITARIO', '0',     '4.95',  NULL),
+    (101, 110, 30003, 2, INTERVAL '09:15', 'MORVA_WEB',  'VALOR_UNITARIO', '0',     '5.95',  NULL),
     (101, 110, 30014, 2, INTERVAL '09:17', 'MORVA_WEB',  'PRAZO_ENTREGA',  '0',     '30',    NULL),
     (101, 109, 30012, 1, INTERVAL '16:40', 'COMPRADOR1', 'VALOR_UNITARIO', '94.5',  '89.9',
      'FORNECEDOR CONCEDEU DESCONTO APÓS NEGOCIAÇÃO POR TELEFONE.'),

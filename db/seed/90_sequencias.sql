@@ -1,4 +1,4 @@
--- Demo data, last part: move every sequence past the keys stored above, so
+-- Demo data (5 of 5): move every sequence past the keys stored above, so
 -- that rows created by the module never collide with the demo rows.
 
 -- Sequences that are column defaults: past the largest value of each column
