@@ -106,15 +106,16 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (!belongsToForm(w)) return false;
 
   if (m_rules != EnterRules::MoveOnOnly) {
+    // A memo keeps Enter where memos do, also as the editor of a grid cell.
+    if (m_rules == EnterRules::GridMemoAndMoveOn && isMemo(w)) {
+      key->accept();
+      passOn(w, key);
+      return true;
+    }
     if (QTableView* grid = gridOf(w)) {
       moveToNextColumn(grid);  // also commits and closes an open cell editor
       key->accept();
       passOn(grid, key);
-      return true;
-    }
-    if (m_rules == EnterRules::GridMemoAndMoveOn && isMemo(w)) {
-      key->accept();
-      passOn(w, key);
       return true;
     }
   }

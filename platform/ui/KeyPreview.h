@@ -9,6 +9,7 @@
 //     the grid, which keeps the focus;
 //  2. else, where memos keep Enter, in a memo (QPlainTextEdit, QTextEdit,
 //     read-only or not): Enter is passed on unchanged (it breaks the line);
+//     a memo editing a grid cell counts as a memo here, before rule 1;
 //  3. else: Enter is swallowed and the focus moves to the next control in tab
 //     order.
 // Enter with Shift, Ctrl or Alt is left alone (those are commands of their own).

@@ -4,7 +4,7 @@
 <context>
     <name>Module</name>
     <message>
-        <location filename="../../../boundary/entry/Module.cpp" line="+86"/>
+        <location filename="../../../boundary/entry/Module.cpp" line="+74"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time is very different from the local computer's.</translation>
     </message>
@@ -100,6 +100,29 @@
     </message>
 </context>
 <context>
+    <name>TF_Erro</name>
+    <message>
+        <location filename="../../../boundary/errors/TF_Erro.cpp" line="+103"/>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TF_Global_Form</name>
     <message>
         <location filename="../../../framework/base/TF_Global_Form.cpp" line="+12"/>
@@ -126,6 +149,54 @@
         <location line="+3"/>
         <source>Por favor aguarde. Processanando as informações...</source>
         <translation>Please wait. Processing the information...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location filename="../../../boundary/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+84"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -207,6 +278,14 @@
         <location line="+1"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>morva::ui::GridAdapter</name>
+    <message>
+        <location filename="../../ui/grid/GridAdapter.cpp" line="+134"/>
+        <source>&apos;%1&apos; não é um valor válido.</source>
+        <translation>'%1' is not a valid value.</translation>
     </message>
 </context>
 </TS>

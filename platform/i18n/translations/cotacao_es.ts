@@ -4,7 +4,7 @@
 <context>
     <name>Module</name>
     <message>
-        <location filename="../../../boundary/entry/Module.cpp" line="+86"/>
+        <location filename="../../../boundary/entry/Module.cpp" line="+74"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
     </message>
@@ -100,6 +100,29 @@
     </message>
 </context>
 <context>
+    <name>TF_Erro</name>
+    <message>
+        <location filename="../../../boundary/errors/TF_Erro.cpp" line="+103"/>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>TF_Global_Form</name>
     <message>
         <location filename="../../../framework/base/TF_Global_Form.cpp" line="+12"/>
@@ -126,6 +149,54 @@
         <location line="+3"/>
         <source>Por favor aguarde. Processanando as informações...</source>
         <translation>Por favor espere. Procesando la información...</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <location filename="../../../boundary/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+84"/>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
@@ -207,6 +278,14 @@
         <location line="+1"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>morva::ui::GridAdapter</name>
+    <message>
+        <location filename="../../ui/grid/GridAdapter.cpp" line="+134"/>
+        <source>&apos;%1&apos; não é um valor válido.</source>
+        <translation>'%1' no es un valor válido.</translation>
     </message>
 </context>
 </TS>
