@@ -2,28 +2,16 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLocale>
 
 #include "boundary/entry/HandOver.h"
 #include "boundary/entry/TDataModule_Library.h"
+#include "boundary/shared/SharedRoutines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/LanguageDispatcher.h"
 #include "platform/ui/DialogService.h"
 
 namespace morva::boundary {
-
-namespace {
-
-QDateTime serverDateTime() {
-  db::Query q;
-  q.setDatabaseName(QStringLiteral("Data_Base"));
-  q.setSql({QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\"")});
-  q.open();
-  return q.fieldByName(QStringLiteral("Data")).asDateTime();
-}
-
-}  // namespace
 
 Module& Module::instance() {
   static Module m;
@@ -36,7 +24,7 @@ void Module::startup() {
   if (m_hooks.createSharedForms) m_hooks.createSharedForms();
   m_dataModule = new TDataModule_Library(qApp);
   // Every date the module writes as text without a format of its own reads dd/mm/yyyy.
-  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  applyShortDateFormat();
 }
 
 void Module::dbSync(pg_conn* session) {
@@ -77,7 +65,7 @@ void Module::exFCotacaoCompra(bool modal) {
   QWidget* browser = m_hooks.createBrowser();
   m_browser = browser;
 
-  const QDateTime server = serverDateTime();
+  const QDateTime server = GetServerDateTime();
   const QDateTime local = m_localClock ? m_localClock() : QDateTime::currentDateTime();
 
   if (modal) {
