@@ -12,7 +12,7 @@ void ensureStarted() {
   auto& m = morva::boundary::Module::instance();
   if (m.isStarted()) return;
   morva::boundary::ModuleHooks hooks;
-  hooks.createBrowser = [] { return new morva::quotation::TF_CotacaoCompra(); };
+  hooks.createBrowser = [] { return new TF_CotacaoCompra(); };
   m.setHooks(std::move(hooks));
   m.startup();
 }

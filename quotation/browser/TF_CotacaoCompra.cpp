@@ -2,8 +2,6 @@
 
 #include <QEvent>
 
-namespace morva::quotation {
-
 TF_CotacaoCompra::TF_CotacaoCompra(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("F_CotacaoCompra"));
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -17,5 +15,3 @@ void TF_CotacaoCompra::changeEvent(QEvent* e) {
 }
 
 void TF_CotacaoCompra::retranslate() { setWindowTitle(tr("Compra de Suprimentos")); }
-
-}  // namespace morva::quotation

@@ -1,8 +1,6 @@
 #pragma once
 #include <QDialog>
 
-namespace morva::quotation {
-
 // "Compra de Suprimentos": the browser of purchase processes, the screen the
 // host opens through the module's entry point.
 class TF_CotacaoCompra : public QDialog {
@@ -16,5 +14,3 @@ protected:
 private:
   void retranslate();
 };
-
-}  // namespace morva::quotation

@@ -18,4 +18,9 @@ grep -qx "window: Compra de Suprimentos" <<<"$out"
 # The hand-over rows were consumed and nothing of them was committed.
 left=$(psql -d "$db" -tA -c "SELECT count(*) FROM morva.morva_session")
 [ "$left" = 0 ] || { echo "hand-over rows left: $left"; exit 1; }
+# The language handed over selects the module's texts.
+out=$("$host" --conninfo "host=$MORVA_TEST_PGHOST port=$MORVA_TEST_PGPORT dbname=$db user=comprador2" \
+        --module "$module" --quit-after 500 --language 3 2>&1) || { echo "$out"; exit 1; }
+echo "$out"
+grep -qx "window: Supplies Purchasing" <<<"$out"
 echo "host ok"
