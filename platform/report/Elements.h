@@ -57,6 +57,10 @@ public:
   bool stretchToBandHeight() const { return m_stretchToBand; }
   void setStretchToBandHeight(bool on) { m_stretchToBand = on; }
 
+  // A number free for the report's own use (markers such as "loaded once").
+  int tag() const { return m_tag; }
+  void setTag(int tag) { m_tag = tag; }
+
 protected:
   Element(Kind kind, Band* band, const QString& name, const QRectF& rect);
 
@@ -66,6 +70,7 @@ private:
   bool m_visible = true;
   Qt::Alignment m_alignToBand = {};
   bool m_stretchToBand = false;
+  int m_tag = 0;
 };
 
 // What every text element shares.
