@@ -189,6 +189,10 @@ void TF_Preview::showEvent(QShowEvent* event) {
   Executed = ppViewer1->document() != nullptr;
   AdrockComboBox1->setCurrentIndex(PageWidth);
   ppViewer1->setZoomMode(Viewer::PageWidth);
+  if (m_report && m_report->previewZoom() > 0) {  // a report that asks for its own zoom
+    ppViewer1->setZoomPercent(m_report->previewZoom());
+    AdrockComboBox1->setCurrentIndex(AdrockComboBox1->findText(QString::number(m_report->previewZoom()) + u'%'));
+  }
   NumEdit1->setFocus();
 }
 

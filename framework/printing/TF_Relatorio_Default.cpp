@@ -23,6 +23,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent, bool generation5)
   QRLabel1->setBold(true);
   QRLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QRLabel1->setAlignToBand(Qt::AlignRight);
+  QRLabel1->setAutoSize(true);
   QRShape1 = QRBand2->addShape(QStringLiteral("QRShape1"), {0, 16.5, w, 0}, Shape::TopLine);
   QRShape1->setAlignToBand(Qt::AlignJustify);
 
@@ -38,6 +39,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent, bool generation5)
   QRLabel6 = QRBand4->addLabel(QStringLiteral("QRLabel6"), {w - 35, 2.5, 13, 4.5}, tr("Página:"));
   QRSysData2 = QRBand4->addSystemData(QStringLiteral("QRSysData2"), {w - 22, 2.5, 22, 4.5}, SystemData::PageNumber);
   QRSysData2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  for (TextElement* e : QList<TextElement*>{QRLabel4, QRLabel5, QRSysData1, QRLabel6, QRSysData2}) e->setAutoSize(true);
 
   beforePrint = [this](Report&) { CarregaLogo(); };
   if (generation5) QRBand2->beforePrint = [this](Band&, bool&) { CarregaLogo(); };

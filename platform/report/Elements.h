@@ -105,6 +105,13 @@ public:
     if (on) m_wordWrap = true;
   }
 
+  // A single-line text wider than its element is cut at the element's edge
+  // unless the element sizes itself to its text: then the text runs past the
+  // edge away from its alignment (left-aligned to the right, right-aligned to
+  // the left, centred both ways). Numbers are never cut.
+  bool autoSize() const { return m_autoSize; }
+  void setAutoSize(bool on) { m_autoSize = on; }
+
   // Space between the element's left and right edges and its text.
   double padding() const { return m_padding; }
   void setPadding(double mm) { m_padding = mm; }
@@ -122,6 +129,7 @@ private:
   Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
   bool m_wordWrap = false;
   bool m_grows = false;
+  bool m_autoSize = false;
   double m_padding = 0.5;
   double m_frameWidth = 0;
 };

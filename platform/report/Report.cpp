@@ -676,7 +676,7 @@ void ReportRun::addText(const TextElement* e, const QRectF& r, const QString& te
       line.replace(u'\r', u' ');
     }
     double w = deferred == PageItem::None ? m.width(line) : 0;
-    if (w > area.width() + kEps && !numeric && deferred == PageItem::None) {
+    if (w > area.width() + kEps && !numeric && !e->autoSize() && deferred == PageItem::None) {
       line = m.truncate(line, area.width());
       w = m.width(line);
     }

@@ -83,6 +83,11 @@ public:
   QString title() const { return m_title; }
   void setTitle(const QString& title) { m_title = title; }
 
+  // The zoom the preview opens with, in per cent; 0 (the default) fits the
+  // page's width.
+  int previewZoom() const { return m_previewZoom; }
+  void setPreviewZoom(int percent) { m_previewZoom = percent; }
+
   // Number and date conventions of the masks (default: the default locale).
   QLocale locale() const { return m_locale; }
   void setLocale(const QLocale& locale) { m_locale = locale; }
@@ -153,6 +158,7 @@ private:
   QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
   QMarginsF m_margins{10, 10, 10, 10};
   QString m_title;
+  int m_previewZoom = 0;
   QLocale m_locale;
   QPointer<db::Query> m_dataSet;
   std::vector<Band*> m_singleBands;

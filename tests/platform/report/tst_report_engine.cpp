@@ -81,6 +81,7 @@ private slots:
   void bandsThatDoNotFitMoveWhole();
   void subDetailRowsFollowTheirMaster();
   void spreadsheetHoldsTheDetailRows();
+  void longTextsAreCutUnlessTheElementSizesItself();
   void greyBandsPicturesAndLinesArePainted();
   void failuresRaise();
 
@@ -366,6 +367,22 @@ void TestReportEngine::spreadsheetHoldsTheDetailRows() {
   QVERIFY(cell("B11").value(0).contains("t=\"s\""));
   QVERIFY(styles.contains("formatCode=\"#,##0.00\""));
   QVERIFY(styles.contains("formatCode=\"dd/mm/yyyy\""));
+}
+
+void TestReportEngine::longTextsAreCutUnlessTheElementSizesItself() {
+  db::Query* q = open("SELECT id, nome, preco FROM produto WHERE id = 100");
+  Report r;
+  r.setDataSet(q);
+  Band* d = r.detail(30);
+  d->addLabel("Cortado", {0, 0, 25, 5}, "Primeiro-rótulo-comprido");
+  d->addLabel("Inteiro", {0, 10, 25, 5}, "Segundo-rótulo-comprido")->setAutoSize(true);
+  d->addDataText("Numero", {150, 20, 6, 5}, "preco", ",0.00")->setAlignment(Qt::AlignRight);
+  const QString pdf = m_dir.filePath("cortes.pdf");
+  r.exportPdf(pdf);
+  const QString all = PdfProbe::read(pdf).all();
+  QVERIFY2(all.contains("Primeiro-r") && !all.contains("Primeiro-rótulo-comprido"), qPrintable(all));
+  QVERIFY(all.contains("Segundo-rótulo-comprido"));
+  QVERIFY(all.contains("12.345,00"));  // a number is never cut
 }
 
 void TestReportEngine::greyBandsPicturesAndLinesArePainted() {
