@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "boundary/entry/Module.h"
+#include "boundary/errors/ErrorDialog.h"
 #include "quotation/browser/TF_CotacaoCompra.h"
 
 namespace {
@@ -12,6 +13,9 @@ void ensureStarted() {
   auto& m = morva::boundary::Module::instance();
   if (m.isStarted()) return;
   morva::boundary::ModuleHooks hooks;
+  hooks.createSharedForms = [] { morva::boundary::createErrorDialog(); };
+  hooks.installErrorHandler = [] { morva::boundary::installErrorDialog(); };
+  hooks.destroySharedForms = [] { morva::boundary::destroyErrorDialog(); };
   hooks.createBrowser = [] { return new TF_CotacaoCompra(); };
   m.setHooks(std::move(hooks));
   m.startup();
