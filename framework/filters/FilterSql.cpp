@@ -1,0 +1,165 @@
+#include "framework/filters/FilterSql.h"
+
+#include <QRegularExpression>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DisplayFormat.h"
+#include "platform/db/Query.h"
+
+namespace morva::framework {
+
+QString quoteIdentifier(const QString& name) {
+  QString inner = name;
+  inner.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + inner + u'"';
+}
+
+QString quoteLiteral(const QString& text) {
+  QString inner = text;
+  inner.replace(u'\'', QStringLiteral("''"));
+  return u'\'' + inner + u'\'';
+}
+
+bool isPlainNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+  return number.match(text).hasMatch();
+}
+
+QDate parseShortDate(const QString& text) {
+  // The module's mask (dd/mm/yyyy) read leniently, as the ERP reads typed
+  // dates: one or two digits for day and month.
+  const QString mask = db::shortDateFormat().toLower();
+  QString qtFormat;
+  for (int i = 0; i < mask.size();) {
+    const QChar c = mask[i];
+    int run = 1;
+    while (i + run < mask.size() && mask[i + run] == c) ++run;
+    if (c == u'd') qtFormat += QStringLiteral("d");
+    else if (c == u'm') qtFormat += QStringLiteral("M");
+    else if (c == u'y') qtFormat += run <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+    else qtFormat += QString(run, c);
+    i += run;
+  }
+  return QDate::fromString(text.trimmed(), qtFormat);
+}
+
+QString toDateLiteral(const QDate& date) {
+  return QStringLiteral("TO_DATE('%1', 'DD-MM-YYYY')").arg(date.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+std::optional<QString> sqlValue(db::DataType type, const QString& value) {
+  switch (type) {
+    case db::DataType::String:
+      return quoteLiteral(value);
+    case db::DataType::DateTime: {
+      const QDate d = parseShortDate(value);
+      if (!d.isValid()) return std::nullopt;
+      return toDateLiteral(d);
+    }
+    default:
+      return isPlainNumber(value) ? value : quoteLiteral(value);
+  }
+}
+
+QString textExpression(const QString& fieldName, db::DataType type) {
+  const QString f = quoteIdentifier(fieldName);
+  switch (type) {
+    case db::DataType::String: return f;
+    case db::DataType::DateTime: return QStringLiteral("TO_CHAR(%1, 'DD/MM/YYYY')").arg(f);
+    default: return QStringLiteral("CAST(%1 AS VARCHAR)").arg(f);
+  }
+}
+
+int lastLineContaining(const QStringList& lines, const QString& marker) {
+  for (int i = int(lines.size()) - 1; i >= 0; --i)
+    if (lines[i].contains(marker)) return i;
+  return -1;
+}
+
+std::vector<ParameterValue> recordParameters(db::Query& query) {
+  std::vector<ParameterValue> out;
+  out.reserve(size_t(query.paramCount()));
+  for (int i = 0; i < query.paramCount(); ++i) {
+    const db::Param& p = query.param(i);
+    out.push_back({p.name(), p.dataType(), p.value()});
+  }
+  return out;
+}
+
+std::vector<FieldInfo> describeFields(db::Query& query) {
+  std::vector<FieldInfo> out;
+  auto take = [&](db::Query& q) {
+    for (int i = 0; i < q.fieldCount(); ++i) out.push_back({q.field(i).name(), q.field(i).dataType()});
+  };
+  if (query.isActive()) {
+    take(query);
+    return out;
+  }
+  db::Query describe;
+  describe.setConnection(&query.connection());
+  describe.setSqlText(QStringLiteral("SELECT * FROM ( %1\n) X WHERE 1 = 0").arg(query.sqlText()));
+  restoreParameters(describe, recordParameters(query));
+  probe(describe.connection(), [&] {
+    describe.open();
+    take(describe);
+    describe.close();
+  });
+  return out;
+}
+
+void restoreParameters(db::Query& query, const std::vector<ParameterValue>& values) {
+  for (const ParameterValue& v : values) {
+    if (db::Param* p = query.findParam(v.name)) {
+      p->setDataType(v.dataType);
+      p->setValue(v.value);
+    }
+  }
+}
+
+namespace {
+
+constexpr char kSavepoint[] = "morva_filter_probe";
+
+}  // namespace
+
+void withSavepoint(db::Connection& connection, const std::function<void()>& attempt) {
+  if (!connection.inTransaction()) {
+    attempt();
+    return;
+  }
+  connection.execute(QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+  try {
+    attempt();
+  } catch (...) {
+    connection.execute(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+    connection.execute(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+    throw;
+  }
+  connection.execute(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+}
+
+void probe(db::Connection& connection, const std::function<void()>& attempt) {
+  const bool own = !connection.inTransaction();
+  connection.execute(own ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+  auto undo = [&] {
+    if (own) {
+      connection.execute(QStringLiteral("ROLLBACK"));
+    } else {
+      connection.execute(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+      connection.execute(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+    }
+  };
+  try {
+    attempt();
+  } catch (...) {
+    undo();
+    throw;
+  }
+  undo();
+}
+
+void openSafely(db::Query& query) {
+  withSavepoint(query.connection(), [&] { query.open(); });
+}
+
+}  // namespace morva::framework
