@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-tools-dev
           qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libpq-dev
-          postgresql libxlsxwriter-dev poppler-utils)
+          postgresql libxlsxwriter-dev poppler-utils unzip)
 if [ "${1:-}" = "--with-display" ]; then
   PACKAGES+=(xvfb xauth)
 fi

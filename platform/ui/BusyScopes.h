@@ -9,7 +9,7 @@
 
 namespace morva::ui {
 
-class WaitOverlay;
+#include "platform/ui/WaitOverlay.h"
 
 // Shows the hourglass cursor over the whole application while it lives.
 // Scopes nest: each restores exactly the cursor it set.
