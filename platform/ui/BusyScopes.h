@@ -7,9 +7,9 @@
 #include <QString>
 #include <QWidget>
 
-namespace morva::ui {
-
 #include "platform/ui/WaitOverlay.h"
+
+namespace morva::ui {
 
 // Shows the hourglass cursor over the whole application while it lives.
 // Scopes nest: each restores exactly the cursor it set.
