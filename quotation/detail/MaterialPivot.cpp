@@ -67,22 +67,17 @@ QStringList nivelPropostas(int numSlots, const QString& indent) {
 
 // Level 2: the process's requests with the slot maxima of their material.
 QStringList nivelSolicitacoes(int numSlots) {
-  // The quotation's purchase unit of the material (the request's own unit, or
-  // the material's stock unit, when no proposal row carries one).
-  const QString unidade = QStringLiteral(
-      "pkg_cotacao_compra_material.retorna_unidade_cotacao(c.id_cotacao_compra, s.codigo_material, "
-      "COALESCE(s.codigo_unidade_medida, m.codigo_unidade_medida))");
   QStringList items{
       QStringLiteral("s.codigo_material"),
       QStringLiteral("SUBSTR(m.nome, 1, 250) AS nome_material"),
       QStringLiteral("s.quantidade AS quantidade_solicitacao"),
-      unidade + QStringLiteral(" AS codigo_unidade_medida"),
+      QStringLiteral("u.unidade AS codigo_unidade_medida"),
       QStringLiteral("m.id_tipo_material_brc"),
       QStringLiteral("b.descricao AS desc_tipo_material_brc"),
       // Requests are kept in the stock unit; one purchase unit holds
       // f_fator_conversao_compra stock units (1 for the stock unit itself).
-      QStringLiteral("s.quantidade / morva_mat.f_fator_conversao_compra(s.codigo_material, ") + unidade +
-          QStringLiteral(") AS qtde_convertida_solicitacao"),
+      QStringLiteral("s.quantidade / morva_mat.f_fator_conversao_compra(s.codigo_material, u.unidade)"
+                     " AS qtde_convertida_solicitacao"),
       QStringLiteral("s.ano_solicitacao"),
       QStringLiteral("s.numero_solicitacao"),
       QStringLiteral("s.marca AS marca_solicitacao"),
@@ -95,7 +90,9 @@ QStringList nivelSolicitacoes(int numSlots) {
   if (numSlots > 0) {
     QString vencedor = QStringLiteral("CASE");
     for (int n = 1; n <= numSlots; ++n)
-      vencedor += QStringLiteral(" WHEN MAX(p.%1) = 1 THEN %2").arg(colunaFornecedor(QStringLiteral("vencedor"), n)).arg(n);
+      vencedor += QStringLiteral(" WHEN MAX(p.%1) = 1 THEN %2")
+                      .arg(colunaFornecedor(QStringLiteral("vencedor"), n))
+                      .arg(n);
     items << vencedor + QStringLiteral(" ELSE 0 END AS vencedor");
     items << ExpressaoMenorValor(numSlots) + QStringLiteral(" AS menor_valor");
   } else {
@@ -108,7 +105,13 @@ QStringList nivelSolicitacoes(int numSlots) {
       << QStringLiteral("          JOIN morva_mat.material m ON m.codigo_material = s.codigo_material")
       << QStringLiteral("          LEFT JOIN morva_mat.brc_tipo_material b ON b.id_tipo_material_brc = m.id_tipo_material_brc")
       << QStringLiteral("          LEFT JOIN morva_mat.cotacao_compra c")
-      << QStringLiteral("            ON c.ano_processo = s.ano_processo AND c.numero_processo = s.numero_processo");
+      << QStringLiteral("            ON c.ano_processo = s.ano_processo AND c.numero_processo = s.numero_processo")
+      // The quotation's purchase unit of the material (else the request's own
+      // unit, else the material's stock unit), looked up once per request.
+      << QStringLiteral("         CROSS JOIN LATERAL (SELECT pkg_cotacao_compra_material.retorna_unidade_cotacao(")
+      << QStringLiteral("                               c.id_cotacao_compra, s.codigo_material,")
+      << QStringLiteral("                               COALESCE(s.codigo_unidade_medida, m.codigo_unidade_medida)) AS unidade")
+      << QStringLiteral("                             OFFSET 0) u");
   if (numSlots > 0) {
     out << QStringLiteral("          LEFT JOIN (");
     out << nivelPropostas(numSlots, QStringLiteral("                    "));
@@ -117,7 +120,7 @@ QStringList nivelSolicitacoes(int numSlots) {
   out << QStringLiteral("         WHERE s.ano_processo = :ano_processo")
       << QStringLiteral("           AND s.numero_processo = :numero_processo")
       << QStringLiteral("         GROUP BY s.ano_solicitacao, s.numero_solicitacao, m.codigo_material,")
-      << QStringLiteral("                  b.id_tipo_material_brc, c.id_cotacao_compra) x");
+      << QStringLiteral("                  b.id_tipo_material_brc, c.id_cotacao_compra, u.unidade) x");
   return out;
 }
 
@@ -192,7 +195,7 @@ QStringList MontaConsultaMateriais(int numSlots) {
     // The participants of the quotation with their conversion factor, read
     // once per participant (not once per proposal row).
     sql << QStringLiteral("WITH ") + tag + QStringLiteral(" participante AS MATERIALIZED (")
-        << QStringLiteral("  SELECT f.id_cotacao_compra_fornecedor, f.ordem, f.encerrada,")
+        << QStringLiteral("  SELECT f.id_cotacao_compra_fornecedor, CAST(f.ordem AS integer) AS ordem, f.encerrada,")
         << QStringLiteral("         CASE WHEN CAST(:converter AS varchar) = 'N' THEN 0 ELSE 1 END AS converte,")
         << QStringLiteral("         CASE WHEN CAST(:converter AS varchar) = 'N' THEN 1")
         << QStringLiteral("              ELSE morva_fin.valor_indice(f.codigo_moeda, CAST(:data_base AS timestamp)) END AS fator")
