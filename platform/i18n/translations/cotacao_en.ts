@@ -6,7 +6,7 @@
     <message>
         <location filename="../../../boundary/entry/Module.cpp" line="+74"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server date/time is very different from the local computer's.</translation>
+        <translation>The server date/time is very different from the local computer&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -33,9 +33,48 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <location filename="../../report/Document.cpp" line="+23"/>
+        <source>%1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <location line="+6"/>
+        <location filename="../../report/XlsxExport.cpp" line="+109"/>
+        <location line="+5"/>
+        <location line="+71"/>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+4"/>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../report/Report.cpp" line="+150"/>
+        <source>O relatório já está sendo gerado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>As margens do relatório não deixam espaço na página.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+384"/>
+        <source>O campo %1 não existe em %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SituacaoCompra</name>
     <message>
-        <location line="-136"/>
+        <location filename="../../../quotation/records/QuotationRecords.cpp" line="-136"/>
         <location line="+31"/>
         <source>Pendente</source>
         <translation>Pending</translation>
@@ -92,11 +131,174 @@
     </message>
 </context>
 <context>
+    <name>TDBEdit</name>
+    <message>
+        <location filename="../../../framework/records/DBControls.cpp" line="+35"/>
+        <source>&quot;%1&quot; não é um valor válido para o campo %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_Consult_Form5</name>
+    <message>
+        <location filename="../../../framework/printing/TF_Consult_Form5.cpp" line="+22"/>
+        <source>&amp;Localizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localiza um registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Detalhes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir os dados da consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Gráfico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exibir o gráfico da consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+19"/>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+17"/>
         <source>Compra de Suprimentos</source>
         <translation>Supplies Purchasing</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <location filename="../../../framework/records/TF_DetailGrid2.cpp" line="+19"/>
+        <location line="+6"/>
+        <source>&amp;Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Grava e insere um novo registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>&amp;Grava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Grava e fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Fechar a tela</source>
+        <translation type="unfinished">Close the screen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Adiciona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../../../framework/records/TF_DetailGrid5.cpp" line="+22"/>
+        <location line="+6"/>
+        <source>&amp;Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Grava e insere um novo registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>&amp;Grava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Grava e fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Fechar a tela</source>
+        <translation type="unfinished">Close the screen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Adiciona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deseja excluir registro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -120,6 +322,276 @@
         <location line="+2"/>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <location filename="../../../framework/filters/TF_FiltroGlobal.cpp" line="+156"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection criteria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classificação</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+27"/>
+        <source>Campos disponíveis</source>
+        <translation>Available fields</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Critério</source>
+        <translation>Criterion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operadores</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Igual</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diferente</source>
+        <translation>Not equal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menor</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior</source>
+        <translation>Greater</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menor ou Igual</source>
+        <translation>Less or equal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior ou Igual</source>
+        <translation>Greater or equal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abre Parênteses</source>
+        <translation>Open parenthesis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fecha Parênteses</source>
+        <translation>Close parenthesis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+191"/>
+        <source>Iniciado por</source>
+        <translation>Beginning with</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+191"/>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+191"/>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Classificar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Add &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Remove</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrescente</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>Filter error!<byte value="xd"/>Check the SELECTION CRITERIA for errors.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+        <translation>Invalid date!
+<byte value="xd"/>Valid style : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Valor igual a</source>
+        <translation>Value equal to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diferente de</source>
+        <translation>Not equal to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menor que</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior que</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menor ou igual a</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior ou igual a</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+33"/>
+        <source>Selecione um campo disponível!</source>
+        <translation>Select an available field!</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>No field was selected!</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Valor Inicial</source>
+        <translation>Initial value</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Final</source>
+        <translation>Final value</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../../../framework/filters/TF_FiltroGlobal2.cpp" line="+189"/>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Critério de Seleção</source>
+        <translation>Selection criteria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inserir critério</source>
+        <translation>Insert criterion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir critério</source>
+        <translation>Delete criterion</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the selection criteria!</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>Invalid date!
+<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
@@ -152,14 +624,566 @@
     </message>
 </context>
 <context>
+    <name>TF_Notify</name>
+    <message>
+        <location filename="../../../framework/notify/TF_Notify.cpp" line="+216"/>
+        <source>Notificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Enviar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enviar Notificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Remetente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Assunto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Selecionar o Assunto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mensagem</source>
+        <translation type="unfinished">Message</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Destinatários</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Razão Social</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Selecionar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anexar Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remover Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tamanho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>ATENÇÃO: O Arquivo &quot; %1&quot; já foi anexado. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+214"/>
+        <location line="+37"/>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Erro ao gerar Anexo Notificação. Erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <source>É Necessário Informar uma Mensagem para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>É Necessário Informar o Remetente para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>É Necessário Informar o Assunto para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>É Necessário informar o Email para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Email Inválido para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Deseja Enviar as Notificações?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notificações Geradas com Sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal.cpp" line="+78"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modo de Pesquisa:</source>
+        <translation>Search mode:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Conteúdo</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Searches the whole content of the field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iniciado por</source>
+        <translation>Beginning with</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Searches the beginning of the field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Searches the end of the field</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Erro no filtro!</source>
+        <translation>Filter error!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal2.cpp" line="+57"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Lo&amp;wer case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Iniciado</source>
+        <translation>Beginning</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal5.cpp" line="+49"/>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Lo&amp;wer case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Iniciado</source>
+        <translation>Beginning</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal5Report.cpp" line="+52"/>
+        <source>Selecionar Todos</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <location filename="../../../framework/printing/TF_Preview.cpp" line="+127"/>
+        <source>Visualização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar a janela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir o relatório</source>
+        <translation type="unfinished">Print the report</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primeira página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Próxima página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Última página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ir para a página ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paginação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+8"/>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Largura da Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Página Inteira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tamanho Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Imprime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ir para página ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form</name>
+    <message>
+        <location filename="../../../framework/printing/TF_Print_Form.cpp" line="+26"/>
+        <source>Relatorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Visualiza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exibe o relatório no vídeo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprime o relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <location filename="../../../boundary/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+84"/>
+        <location filename="../../../boundary/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+110"/>
         <source>Inconsistências Contábeis</source>
         <translation>Accounting Inconsistencies</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Print</translation>
     </message>
@@ -200,6 +1224,29 @@
     </message>
 </context>
 <context>
+    <name>TF_Relatorio_Default</name>
+    <message>
+        <location filename="../../../framework/printing/TF_Relatorio_Default.cpp" line="+21"/>
+        <source>Título do Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>MORVA - Sistemas Corporativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Emissão:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Página:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form</name>
     <message>
         <location filename="../../../framework/base/TF_Single_Form.cpp" line="+56"/>
@@ -232,6 +1279,24 @@
     </message>
 </context>
 <context>
+    <name>TFilter</name>
+    <message>
+        <location filename="../../../framework/filters/TFilter.cpp" line="+14"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TipoFrete</name>
     <message>
         <location filename="../../../quotation/records/QuotationRecords.cpp" line="+43"/>
@@ -247,6 +1312,14 @@
         <location line="+1"/>
         <source>A Retirar</source>
         <translation>Pick-up</translation>
+    </message>
+</context>
+<context>
+    <name>Viewer</name>
+    <message>
+        <location filename="../../report/Viewer.cpp" line="+108"/>
+        <source>Página %1 de %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -285,7 +1358,7 @@
     <message>
         <location filename="../../ui/grid/GridAdapter.cpp" line="+134"/>
         <source>&apos;%1&apos; não é um valor válido.</source>
-        <translation>'%1' is not a valid value.</translation>
+        <translation>&apos;%1&apos; is not a valid value.</translation>
     </message>
 </context>
 </TS>

@@ -33,9 +33,48 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <location filename="../../report/Document.cpp" line="+23"/>
+        <source>%1 de %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <location line="+6"/>
+        <location filename="../../report/XlsxExport.cpp" line="+109"/>
+        <location line="+5"/>
+        <location line="+71"/>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+4"/>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../report/Report.cpp" line="+150"/>
+        <source>O relatório já está sendo gerado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>As margens do relatório não deixam espaço na página.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+384"/>
+        <source>O campo %1 não existe em %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SituacaoCompra</name>
     <message>
-        <location line="-136"/>
+        <location filename="../../../quotation/records/QuotationRecords.cpp" line="-136"/>
         <location line="+31"/>
         <source>Pendente</source>
         <translation>Pendiente</translation>
@@ -92,11 +131,174 @@
     </message>
 </context>
 <context>
+    <name>TDBEdit</name>
+    <message>
+        <location filename="../../../framework/records/DBControls.cpp" line="+35"/>
+        <source>&quot;%1&quot; não é um valor válido para o campo %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_Consult_Form5</name>
+    <message>
+        <location filename="../../../framework/printing/TF_Consult_Form5.cpp" line="+22"/>
+        <source>&amp;Localizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Localiza um registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Detalhes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exibir detalhes do item selecionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir os dados da consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Gráfico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exibir o gráfico da consulta</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+19"/>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+17"/>
         <source>Compra de Suprimentos</source>
         <translation>Compra de Suministros</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <location filename="../../../framework/records/TF_DetailGrid2.cpp" line="+19"/>
+        <location line="+6"/>
+        <source>&amp;Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Grava e insere um novo registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>&amp;Grava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Grava e fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Fechar a tela</source>
+        <translation type="unfinished">Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Adiciona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <location filename="../../../framework/records/TF_DetailGrid5.cpp" line="+22"/>
+        <location line="+6"/>
+        <source>&amp;Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Grava e insere um novo registro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>&amp;Grava</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Grava e fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Fechar a tela</source>
+        <translation type="unfinished">Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Adiciona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deseja excluir registro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -120,6 +322,276 @@
         <location line="+2"/>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <location filename="../../../framework/filters/TF_FiltroGlobal.cpp" line="+156"/>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de selección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classificação</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+27"/>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diferente</source>
+        <translation>Diferente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menor ou Igual</source>
+        <translation>Menor o igual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o igual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abre Parênteses</source>
+        <translation>Abre paréntesis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra paréntesis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+191"/>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+191"/>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+191"/>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Classificar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Agrega &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Quita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>¡Error en el filtro!<byte value="xd"/>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+        <translation>¡Fecha inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diferente de</source>
+        <translation>Diferente de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+33"/>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>¡Ningún campo fue seleccionado!</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Valor Inicial</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Final</source>
+        <translation>Valor final</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <location filename="../../../framework/filters/TF_FiltroGlobal2.cpp" line="+189"/>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de selección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inserir critério</source>
+        <translation>Insertar criterio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluir critério</source>
+        <translation>Borrar criterio</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el criterio de selección!</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>¡Fecha inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
@@ -152,14 +624,566 @@
     </message>
 </context>
 <context>
+    <name>TF_Notify</name>
+    <message>
+        <location filename="../../../framework/notify/TF_Notify.cpp" line="+216"/>
+        <source>Notificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Enviar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enviar Notificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Remetente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Assunto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Selecionar o Assunto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Mensagem</source>
+        <translation type="unfinished">Mensaje</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Destinatários</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Razão Social</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Selecionar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anexar Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remover Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tamanho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>ATENÇÃO: O Arquivo &quot; %1&quot; já foi anexado. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+214"/>
+        <location line="+37"/>
+        <source>Erro ao gerar Notificação. Erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>Erro ao gerar Anexo Notificação. Erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <source>É Necessário Informar uma Mensagem para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>É Necessário Informar o Remetente para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>É Necessário Informar o Assunto para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>É Necessário informar o Email para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Email Inválido para a Entidade: %1 - %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Deseja Enviar as Notificações?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Notificações Geradas com Sucesso!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Erro: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal</name>
+    <message>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal.cpp" line="+78"/>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de búsqueda:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+7"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal2.cpp" line="+57"/>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+8"/>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Finalizado</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal5.cpp" line="+49"/>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Finalizado</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal5Report.cpp" line="+52"/>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar todos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inverter Seleção</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <location filename="../../../framework/printing/TF_Preview.cpp" line="+127"/>
+        <source>Visualização</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar a janela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprimir o relatório</source>
+        <translation type="unfinished">Imprimir el informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primeira página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Página anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Próxima página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Última página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ir para a página ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paginação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+8"/>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Largura da Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Página Inteira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tamanho Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Imprime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ir para página ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sair</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_Print_Form</name>
+    <message>
+        <location filename="../../../framework/printing/TF_Print_Form.cpp" line="+26"/>
+        <source>Relatorio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Visualiza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exibe o relatório no vídeo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprime o relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fecha a tela</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <location filename="../../../boundary/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+84"/>
+        <location filename="../../../boundary/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+110"/>
         <source>Inconsistências Contábeis</source>
         <translation>Inconsistencias Contables</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Imprime</source>
         <translation>&amp;Imprime</translation>
     </message>
@@ -200,6 +1224,29 @@
     </message>
 </context>
 <context>
+    <name>TF_Relatorio_Default</name>
+    <message>
+        <location filename="../../../framework/printing/TF_Relatorio_Default.cpp" line="+21"/>
+        <source>Título do Relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>MORVA - Sistemas Corporativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Emissão:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Página:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form</name>
     <message>
         <location filename="../../../framework/base/TF_Single_Form.cpp" line="+56"/>
@@ -232,6 +1279,24 @@
     </message>
 </context>
 <context>
+    <name>TFilter</name>
+    <message>
+        <location filename="../../../framework/filters/TFilter.cpp" line="+14"/>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+</context>
+<context>
     <name>TipoFrete</name>
     <message>
         <location filename="../../../quotation/records/QuotationRecords.cpp" line="+43"/>
@@ -247,6 +1312,14 @@
         <location line="+1"/>
         <source>A Retirar</source>
         <translation>A Retirar</translation>
+    </message>
+</context>
+<context>
+    <name>Viewer</name>
+    <message>
+        <location filename="../../report/Viewer.cpp" line="+108"/>
+        <source>Página %1 de %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -285,7 +1358,7 @@
     <message>
         <location filename="../../ui/grid/GridAdapter.cpp" line="+134"/>
         <source>&apos;%1&apos; não é um valor válido.</source>
-        <translation>'%1' no es un valor válido.</translation>
+        <translation>&apos;%1&apos; no es un valor válido.</translation>
     </message>
 </context>
 </TS>

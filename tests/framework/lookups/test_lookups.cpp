@@ -19,6 +19,7 @@
 #include "framework/lookups/TF_PesquisaGlobal5.h"
 #include "framework/lookups/TF_PesquisaGlobal5Report.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "tests/framework/filters/FilterFixture.h"
 
@@ -74,6 +75,7 @@ private slots:
 
   void reportLookupSelection();
   void sharedInstances();
+  void englishTextsKeepTheOperators();
 };
 
 // --- TF_PesquisaGlobal -------------------------------------------------------------------------
@@ -468,6 +470,30 @@ void TestLookups::sharedInstances() {
   QVERIFY(F_PesquisaGlobal5Report());  // the application lets this one go
   morva::framework::releaseSharedReportLookupForm();
   QVERIFY(!F_PesquisaGlobal5Report());
+}
+
+void TestLookups::englishTextsKeepTheOperators() {
+  BUYER_SESSION(s);
+  ScriptedDialogService dialogs;
+  morva::i18n::LanguageDispatcher language;
+  TF_PesquisaGlobal5 f;
+  QString caption, operatorText;
+  QStringList found;
+  whenShown(&f, [&] {
+    choose(f.ComboBox2, "Contendo");
+    language.setActiveLanguage(morva::i18n::English);
+    caption = f.B_Localiza->text();
+    operatorText = f.ComboBox2->currentText();
+    f.Word_Search->setText("r");
+    f.B_Localiza->click();
+    found = codes(*f.Query);
+  });
+  QVariant result;
+  f.Open(kPeople + " order by codigo", 1, result, {}, pgWordSearch, 1, 2);
+  language.setActiveLanguage(morva::i18n::Portuguese);
+  QCOMPARE(caption, QStringLiteral("&Find"));
+  QCOMPARE(operatorText, QStringLiteral("Containing"));
+  QCOMPARE(found, QStringList({"2", "3", "4", "5"}));  // names containing R
 }
 
 QTEST_MAIN(TestLookups)
