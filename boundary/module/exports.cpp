@@ -5,6 +5,7 @@
 
 #include "boundary/entry/Module.h"
 #include "boundary/errors/ErrorDialog.h"
+#include "framework/lookups/SharedLookups.h"
 #include "quotation/browser/TF_CotacaoCompra.h"
 
 namespace {
@@ -13,9 +14,15 @@ void ensureStarted() {
   auto& m = morva::boundary::Module::instance();
   if (m.isStarted()) return;
   morva::boundary::ModuleHooks hooks;
-  hooks.createSharedForms = [] { morva::boundary::createErrorDialog(); };
+  hooks.createSharedForms = [] {
+    morva::framework::createSharedLookupForms();
+    morva::boundary::createErrorDialog();
+  };
   hooks.installErrorHandler = [] { morva::boundary::installErrorDialog(); };
-  hooks.destroySharedForms = [] { morva::boundary::destroyErrorDialog(); };
+  hooks.destroySharedForms = [] {
+    morva::framework::destroySharedLookupForms();
+    morva::boundary::destroyErrorDialog();
+  };
   hooks.createBrowser = [] { return new TF_CotacaoCompra(); };
   m.setHooks(std::move(hooks));
   m.startup();
