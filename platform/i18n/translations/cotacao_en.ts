@@ -628,158 +628,158 @@
     <message>
         <location filename="../../../framework/notify/TF_Notify.cpp" line="+216"/>
         <source>Notificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Send</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enviar Notificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Send Notification</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Remetente</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Assunto</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Selecionar o Assunto</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the Subject</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mensagem</source>
-        <translation type="unfinished">Message</translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Destinatários</source>
-        <translation type="unfinished"></translation>
+        <translation>Recipients</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Unselect All</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert Selection</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Anexar Arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Attach File</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remover Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove Attachment</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tamanho</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+120"/>
         <source>ATENÇÃO: O Arquivo &quot; %1&quot; já foi anexado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: The File &quot; %1&quot; has already been attached. Please check.</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <location line="+37"/>
         <source>Erro ao gerar Notificação. Erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error generating the Notification. Error: </translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Erro ao gerar Anexo Notificação. Erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error generating the Notification Attachment. Error: </translation>
     </message>
     <message>
         <location line="+166"/>
         <source>É Necessário Informar uma Mensagem para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>A Message Must Be Given for the Entity: %1 - %2!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>É Necessário Informar o Remetente para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Sender Must Be Given for the Entity: %1 - %2!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>É Necessário Informar o Assunto para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Subject Must Be Given for the Entity: %1 - %2!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>É Necessário informar o Email para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>The Email Must Be Given for the Entity: %1 - %2!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email Inválido para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Email for the Entity: %1 - %2!</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Deseja Enviar as Notificações?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to Send the Notifications?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! There are no selected recipients. Please check.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Notificações Geradas com Sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications Generated Successfully!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
 </context>
 <context>

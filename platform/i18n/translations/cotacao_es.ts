@@ -628,158 +628,158 @@
     <message>
         <location filename="../../../framework/notify/TF_Notify.cpp" line="+216"/>
         <source>Notificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enviar Notificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar Notificación</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Remetente</source>
-        <translation type="unfinished"></translation>
+        <translation>Remitente</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Assunto</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Selecionar o Assunto</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el Asunto</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Mensagem</source>
-        <translation type="unfinished">Mensaje</translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Destinatários</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatarios</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón Social</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Todos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar Todos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir Selección</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjunto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Anexar Arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar Archivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remover Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar Adjunto</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tamanho</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+120"/>
         <source>ATENÇÃO: O Arquivo &quot; %1&quot; já foi anexado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN: El Archivo &quot; %1&quot; ya fue adjuntado. Por favor verifique.</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <location line="+37"/>
         <source>Erro ao gerar Notificação. Erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al generar la Notificación. Error: </translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Erro ao gerar Anexo Notificação. Erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al generar el Adjunto de la Notificación. Error: </translation>
     </message>
     <message>
         <location line="+166"/>
         <source>É Necessário Informar uma Mensagem para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es Necesario Informar un Mensaje para la Entidad: %1 - %2!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>É Necessário Informar o Remetente para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es Necesario Informar el Remitente para la Entidad: %1 - %2!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>É Necessário Informar o Assunto para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es Necesario Informar el Asunto para la Entidad: %1 - %2!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>É Necessário informar o Email para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es Necesario informar el Email para la Entidad: %1 - %2!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email Inválido para a Entidade: %1 - %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Email Inválido para la Entidad: %1 - %2!</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Deseja Enviar as Notificações?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea Enviar las Notificaciones?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! No existe(n) destinatario(s) seleccionado(s). Por favor verifique.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Notificações Geradas com Sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Notificaciones Generadas con Éxito!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Erro: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
 </context>
 <context>

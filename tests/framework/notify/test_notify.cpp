@@ -2,6 +2,7 @@
 // senders, refusals before sending, attachments, placeholders, size texts, and
 // what reaches the notification queue (rows and attachment bytes read back).
 #include <QComboBox>
+#include <QGroupBox>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "framework/lookups/TF_PesquisaGlobal2.h"
 #include "framework/notify/TF_Notify.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "platform/ui/grid/GridAdapter.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "tests/common/TestDatabase.h"
@@ -169,6 +171,7 @@ private slots:
   void envioComFalhaMantemPendentes();
   void seletorDeAssunto();
   void seletorDeEmail();
+  void textosNosOutrosIdiomas();
 };
 
 // --- addresses ---------------------------------------------------------------------------------
@@ -742,6 +745,25 @@ void TestNotify::seletorDeEmail() {
   QCOMPARE(destinatarios(f).at(1),
            QStringLiteral("103|1|vendas@dppapeis.example;cotacao@dppapeis.example;financeiro@dppapeis.example"));
   QVERIFY(dialogs.dialogs().isEmpty());
+}
+
+// --- languages ---------------------------------------------------------------------------------------
+
+void TestNotify::textosNosOutrosIdiomas() {
+  morva::i18n::LanguageDispatcher idioma;
+  TF_Notify f;
+  const auto textos = [&f] {
+    return QStringList{f.windowTitle(), f.btnEnviar->text(), f.btnEnviar->toolTip(), f.gbDestinatarios->title(),
+                       f.lvAnexos->headerItem()->text(0), f.lvAnexos->headerItem()->text(1)};
+  };
+  QCOMPARE(textos(), QStringList({"Notificação", "&Enviar", "Enviar Notificação", "Destinatários", "Arquivo",
+                                  "Tamanho"}));
+  idioma.setActiveLanguage(morva::i18n::English);
+  QCOMPARE(textos(), QStringList({"Notification", "&Send", "Send Notification", "Recipients", "File", "Size"}));
+  idioma.setActiveLanguage(morva::i18n::Spanish);
+  QCOMPARE(textos(),
+           QStringList({"Notificación", "&Enviar", "Enviar Notificación", "Destinatarios", "Archivo", "Tamaño"}));
+  idioma.setActiveLanguage(morva::i18n::Portuguese);
 }
 
 QTEST_MAIN(TestNotify)
