@@ -163,6 +163,7 @@ private slots:
   void botoesDeSelecao();
   void recusasAoEnviar_data();
   void recusasAoEnviar();
+  void celulaEmEdicaoEntraNoEnvio();
   void anexoComMesmoNome();
   void envioGravaNotificacoesEAnexos();
   void notificarSemAnexosEListaVazia();
@@ -399,6 +400,33 @@ void TestNotify::recusasAoEnviar() {
   QCOMPARE(s.notificacoes(), antes);
   QVERIFY(f.isVisible());  // the buyer can still correct the message
   QCOMPARE(f.listaNotificacoes.count(), 0);
+}
+
+void TestNotify::celulaEmEdicaoEntraNoEnvio() {
+  SESSAO(s);
+  ScriptedDialogService dialogs;
+  TF_Notify f;
+  f.gerenciarNotificacoes("T", listaDe({entidade(101)}), true, 1, 2);
+  f.show();
+  f.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  f.edtAssunto->setText("Assunto");
+  f.meMensagens->setPlainText("Mensagem");
+  // The e-mail cell is still open in its editor when the command starts.
+  const QModelIndex celula = f.tvDestinatario->model()->index(0, f.tvDestinatario->columnIndex("EMAIL"));
+  f.grdDestinatario->setCurrentIndex(celula);
+  f.grdDestinatario->edit(celula);
+  auto* editor = f.grdDestinatario->viewport()->findChild<QPlainTextEdit*>();
+  QVERIFY(editor);
+  editor->setFocus();
+  QVERIFY(editor->hasFocus());
+  editor->setPlainText("vendas@papelariacentral.example;");
+
+  dialogs.answer(QMessageBox::Yes);
+  f.btnEnviar->click();
+  QCOMPARE(dialogs.messageTexts().value(1),
+           "Email Inválido para a Entidade: 101 - " + kPapelaria + "!");
+  QCOMPARE(destinatarios(f), QStringList({"101|1|vendas@papelariacentral.example;"}));
 }
 
 void TestNotify::anexoComMesmoNome() {
