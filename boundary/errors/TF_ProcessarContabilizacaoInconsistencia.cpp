@@ -175,7 +175,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   FormCreate();
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+  // The query goes before the footer and the grid's model.
+  Q_Inconsistencia->disconnect();
+}
 
 QString TF_ProcessarContabilizacaoInconsistencia::footerText(int rows) {
   return morva::i18n::formatFloat(QStringLiteral("Total:,0"), rows);
