@@ -20,6 +20,7 @@
 #include "framework/filters/TF_FiltroGlobal2.h"
 #include "framework/printing/TF_Preview.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "platform/report/Report.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/grid/GridAdapter.h"
@@ -173,6 +174,7 @@ private slots:
   void listingPrintMakesThePdf();
   void printWithoutGridDoesNothing();
   void showFailureGoesToTheErrorHandler();
+  void textsFollowTheLanguage();
 
   // Generation 2.
   void permissionsAreReadWhenShown_data();
@@ -350,6 +352,25 @@ void TestBrowseForms::showFailureGoesToTheErrorHandler() {
   QVERIFY2(m_failures.first().contains(QStringLiteral("tabela_que_nao_existe")), qPrintable(m_failures.first()));
   QVERIFY(form.isVisible());
   QVERIFY(!form.B_Novo->isEnabled());
+}
+
+void TestBrowseForms::textsFollowTheLanguage() {
+  i18n::LanguageDispatcher dispatcher;
+  setPermissions(0, 1, 0);
+  Browse2 form2;
+  Browse5 form5;
+  show(form2);
+  show(form5);
+  dispatcher.setActiveLanguage(i18n::English);
+  QCOMPARE(form2.B_Altera->text(), QStringLiteral("&View"));  // the caption chosen on show, translated
+  QCOMPARE(form2.B_Novo->text(), QStringLiteral("&New"));
+  QCOMPARE(form5.B_Sair->toolTip(), QStringLiteral("Close the window"));
+  QCOMPARE(form5.texts().message(QStringLiteral("IDS_0")), QStringLiteral("Listing "));
+  dispatcher.setActiveLanguage(i18n::Spanish);
+  QCOMPARE(form2.B_Exclui->text(), QStringLiteral("&Borra"));
+  dispatcher.setActiveLanguage(i18n::Portuguese);
+  QCOMPARE(form2.B_Altera->text(), QStringLiteral("&Visualiza"));
+  QCOMPARE(form5.texts().message(QStringLiteral("IDS_0")), QStringLiteral("Listagem "));
 }
 
 // --- generation 2 --------------------------------------------------------------------------------------
