@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+
+#include "platform/ui/CommandGuard.h"
 #include <QVBoxLayout>
 
 namespace morva::framework {
@@ -142,7 +144,9 @@ void FormBase::setVisible(bool visible) {
 void FormBase::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (m_fixedBorder && isWindow()) setFixedSize(size());
-  if (!event->spontaneous()) FormShow();
+  // A failing show handler is reported like any failed command; it never
+  // escapes through Qt's show().
+  if (!event->spontaneous()) ui::runGuarded([this] { FormShow(); }, this);
 }
 
 void FormBase::keyPressEvent(QKeyEvent* event) {
