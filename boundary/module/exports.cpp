@@ -5,6 +5,7 @@
 
 #include "boundary/entry/Module.h"
 #include "boundary/errors/ErrorDialog.h"
+#include "boundary/errors/InconsistenciaReport.h"
 #include "framework/lookups/SharedLookups.h"
 #include "quotation/browser/TF_CotacaoCompra.h"
 
@@ -18,7 +19,10 @@ void ensureStarted() {
     morva::framework::createSharedLookupForms();
     morva::boundary::createErrorDialog();
   };
-  hooks.installErrorHandler = [] { morva::boundary::installErrorDialog(); };
+  hooks.installErrorHandler = [] {
+    morva::boundary::installErrorDialog();
+    morva::boundary::installInconsistenciaPrinting();
+  };
   hooks.destroySharedForms = [] {
     morva::framework::destroySharedLookupForms();
     morva::boundary::destroyErrorDialog();
