@@ -26,6 +26,8 @@
 // Commands whose dialogs live elsewhere (pickers, invitations, winners,
 // closing, observations, payment conditions, credits) reach them through the
 // hooks of `Ganchos`, installed once for all instances.
+#include <QColor>
+#include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QVariant>
@@ -222,7 +224,6 @@ protected:
   void FormShow() override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
 public:
   // ---- command handlers -----------------------------------------------------
@@ -238,25 +239,50 @@ public:
   void btnObservacaoClick(int n);
   void UltimasComprasClick();
   void rdgFretePorContaClick(int n);
+  void ComboPropostaClick(int n);
   void SpeedButton2Click();
   void SpeedButton3Click();
   void b_EnviarConviteClick();
   void b_vencedorClick();
   void b_FecharCotacaoClick();
 
+  // Stores a slot's participant when it is being edited or has changes
+  // waiting (in a transaction of its own when none is open).
+  void GravaFornecedor(int n);
+
   // The observation and closing dialogs (nullptr until a hook made them).
   QDialog* observacao() const { return m_observacao; }
   QDialog* fechamento() const { return m_fechamento; }
 
-  // The hint a material-grid or slot-grid cell would show (empty: none).
+  // The hint a material-grid cell or a slot's price cell would show (empty: none).
   QString HintMaterial(int row) const;
   QString HintPreco(int row, int n) const;
+  // The hint shown last by the hint controller (empty when hidden).
+  QString hintAtual() const { return m_hintTexto; }
+
+  // The slot's column tag: the supplier's BRC approval (-1 none / no supplier,
+  // 0 not current, else ID_HOMOLOG_FORNECEDOR).
+  int TagFornecedor(int n) const;
+  // The flag bound in the material pivot ("N"/"S"; empty without participants).
+  QString converter() const { return m_converter; }
+  // Whether the quotation had a winner / purchase orders when last looked at.
+  bool temVencedor() const { return m_temVencedor; }
+  bool temOrdemCompra() const { return m_temOrdemCompra; }
+
+  // Cell colours of a slot grid: odd slots light blue, even light yellow;
+  // a winning cell bold blue on aqua (odd) or #FFFF80 (even).
+  static QColor corSlot(int n);
+  static QColor corVencedor(int n);
+  // Whether the cell of slot n in pivot row `row` is drawn as a winner.
+  bool vencedorCelula(int row, int n) const;
 
 private:
   struct Slot;
   void buildForm();
   void buildHeader(QWidget* host);
-  void buildTemplate();
+  QWidget* buildLeftColumn();
+  QWidget* buildRightColumn();
+  std::unique_ptr<Slot> buildSlot(int n, QWidget* parent);
   Slot* slot(int n) const;
   void Q_FornecedorAfterOpen(int n);
   void Q_MaterialAfterOpen();
@@ -265,20 +291,33 @@ private:
   void alinhaColunas();
   void atualizaGrades();
   void atualizaCabecalho();
+  void atualizaRotulosFornecedor(int n);
+  void atualizaPrazoPagamento(int n);
   void lerPermiteAlterar();
-  QString descricaoLocal(const QVariant& codigo) const;
-  QColor corSlot(int n) const;
-  void mostraHint(QTableView* view, const QPoint& pos);
-  bool vencedorCelula(int row, int n) const;
+  void mostraHint(QTableView* view, const QPoint& pos, const QPoint& globalPos);
+  void escondeHint();
+  void sincronizaRolagem(QTableView* view);
+  void abreParametrosDoProcesso();
+  QVariant campoProcesso(const char* nome) const;
+  bool slotComFornecedor(int n) const;
 
   std::vector<std::unique_ptr<Slot>> m_slots;  // index n - 1
+  std::unique_ptr<Slot> m_template;            // the template column set (never shown)
+  QList<QPointer<QTableView>> m_grades;        // every grid that scrolls with the materials
   int m_numFornecedores = 0;
+  QString m_converter;
   QPointer<QDialog> m_observacao;
   QPointer<QDialog> m_fechamento;
   QPointer<QTableView> m_hintView;
   int m_hintRow = -1;
   int m_hintColumn = -1;
+  QString m_hintTexto;
   bool m_temVencedor = false;
   bool m_temOrdemCompra = false;
   bool m_variosVencedores = false;
+  bool m_rolando = false;
+  QWidget* m_colunaEsquerda = nullptr;
+  QWidget* m_colunaDireita = nullptr;
+  QLabel* m_rodapeMaterial = nullptr;
+  QWidget* m_templateHost = nullptr;
 };

@@ -1,0 +1,68 @@
+#pragma once
+// The statements of the quotation detail (TF_CotacaoCompraDetalhe), one
+// function per query or update set. Every value reaches the server as a bound
+// parameter; no text is spliced into a statement.
+#include <QStringList>
+
+namespace morva::quotation::detalhe {
+
+// `Q_Fornecedor` (one copy per slot): the participant in slot :ordem of the
+// process :ano_processo / :numero_processo, with its currency, payment
+// condition, supplier name, seller, credits, sending format and place.
+QStringList sqlFornecedor();
+// `Upd_Fornecedor`: modify, insert and delete of a participant.
+QStringList sqlFornecedorModify();
+QStringList sqlFornecedorInsert();
+QStringList sqlFornecedorDelete();
+// `Q_PrazoPagamento` (one copy per slot): payment conditions of the supplier
+// :codigo_fornecedor or of every supplier, by description.
+QStringList sqlPrazoPagamento();
+// `Q_TotalFornecedores`: `total`, the count of participants of the process.
+QStringList sqlTotalFornecedores();
+// `Q_Parametros`: the purchasing parameters of the company :codigo_empresa.
+QStringList sqlParametros();
+// `Q_ExisteVencedor`: a row when a proposal row of :id_cotacao_compra won.
+QStringList sqlExisteVencedor();
+// `Q_ExisteOrdemCompra`: the process's purchase orders (`ordem_compra`, year "/" number).
+QStringList sqlExisteOrdemCompra();
+// `Q_Dados_Empresa`: company, buyer and message templates of :codigo_empresa.
+QStringList sqlDadosEmpresa();
+// `Q_InsereFornecedor`: adds the participant (carrying over a still-valid
+// earlier proposal and a valid contract); returns `inserido` and the contract
+// item `id_contrato_fornecedor_item` found for the material.
+QStringList sqlInsereFornecedor();
+// `Q_GeraCotacao`: the new participant's proposal rows.
+QStringList sqlGeraCotacao();
+// The contract item's price, tax and lead time on the new participant's row
+// of the material.
+QStringList sqlPrecoContrato();
+// `Q_VerificaSolicitacao`: a row when more than one request of the process
+// asks for :codigo_material.
+QStringList sqlVerificaSolicitacao();
+// The requests of the process for a material, for the lookup search
+// ("Número", "Data", "Quantidade").
+QStringList sqlSolicitacoesMaterial();
+// Frees one request (:ano_solicitacao / :numero_solicitacao) of the process.
+QStringList sqlLiberaSolicitacao();
+// Frees every request of the process for :codigo_material.
+QStringList sqlLiberaSolicitacoesMaterial();
+// Deletes the proposal rows of :codigo_material of every participant of :id_cotacao_compra.
+QStringList sqlExcluiPropostasMaterial();
+// The material's proposal rows follow the requests left (quantities of open participants).
+QStringList sqlAtualizaQuantidadeMaterial();
+// Stores the total of every participant of :id_cotacao_compra.
+QStringList sqlAtualizaTotaisFornecedores();
+// Renumbers the slots of :id_cotacao_compra after a removal.
+QStringList sqlReorganizaOrdem();
+// `Q_FornecedorHomologBRC`: the supplier's approvals, newest DATA_FINAL first.
+QStringList sqlFornecedorHomologBRC();
+// `Q_TipoMaterialHomologBRC`: the approval's supplier and its approval for a BRC material type.
+QStringList sqlTipoMaterialHomologBRC();
+// PERMITE_PRORROGAR_ENTR_VENC of the connected user (no row: none).
+QStringList sqlPermiteAlterar();
+// The requester of a material of the process ("code - name"), for the hint.
+QStringList sqlSolicitante();
+// Delivery places for the lookup search ("Código", "Descrição").
+QStringList sqlLocaisEntrega();
+
+}  // namespace morva::quotation::detalhe
