@@ -10,10 +10,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QUrl>
@@ -79,6 +81,19 @@ protected:
     // window (a modal form) taking over.
     const Qt::FocusReason r = e->reason();
     if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && onExit) onExit();
+  }
+};
+
+// Draws a cell in its own text colour also while its row is selected.
+class KeepColourDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant colour = index.data(Qt::ForegroundRole);
+    if (colour.canConvert<QColor>()) option->palette.setColor(QPalette::HighlightedText, colour.value<QColor>());
   }
 };
 
@@ -292,6 +307,7 @@ void TF_CotacaoCompra::buildFilters(QWidget* host) {
   DBLookupComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   auto* companyLayout = new QVBoxLayout(gbEmpresa);
   companyLayout->setContentsMargins(8, 4, 8, 8);
+  companyLayout->addStretch(1);
   companyLayout->addWidget(DBLookupComboBox1);
   companyLayout->addStretch(1);
   // Closing the list or leaving the combo reopens the list for the company.
@@ -317,7 +333,7 @@ void TF_CotacaoCompra::buildFilters(QWidget* host) {
   periodLayout->addWidget(cxDateEdit1);
   periodLayout->addWidget(dash);
   periodLayout->addWidget(cxDateEdit2);
-  periodLayout->setAlignment(Qt::AlignTop);
+
   row->addWidget(gbPeriodo);
 
   gbSituacao = new QGroupBox(host);
@@ -382,17 +398,17 @@ void TF_CotacaoCompra::buildGrid(QWidget* host) {
     c.width = width;
     return c;
   };
-  text("ano_abertura", [] { return tr("Ano"); }, 44);
-  text("mes_abertura", [] { return tr("Mês"); }, 36);
+  text("ano_abertura", [] { return tr("Ano"); }, 48);
+  text("mes_abertura", [] { return tr("Mês"); }, 52);
   text("processo_compra", [] { return tr("Processo"); }, 78);
   text("descricao", [] { return tr("Descrição"); }, 300);
   {
     morva::ui::GridColumn& c = DTVMaintable->addCheckBox(QStringLiteral("redespacho"), [] { return tr("Redespacho"); });
     c.readOnly = true;
-    c.width = 80;
+    c.width = 92;
   }
   text("data_abertura", [] { return tr("Abertura"); }, 80);
-  text("qtde_grid", [] { return tr("Cotações"); }, 66).alignment = Qt::AlignCenter;
+  text("qtde_grid", [] { return tr("Cotações"); }, 90).alignment = Qt::AlignCenter;
   text("nome_usuario", [] { return tr("Usuário"); }, 100);
   {
     // The status label is shown in the active language.
@@ -411,7 +427,7 @@ void TF_CotacaoCompra::buildGrid(QWidget* host) {
     c.readOnly = true;
     c.width = 150;
   }
-  text("sequencial_local_entrega", [] { return tr("Local Entrega"); }, 84).displayFormat = QStringLiteral("0");
+  text("sequencial_local_entrega", [] { return tr("Local Entrega"); }, 112).displayFormat = QStringLiteral("0");
   text("descricao_local", [] { return tr("Descrição"); }, 220);
   text("ordem_compra", [] { return tr("Orden(s) Compra"); }, 160);
   text("situacao_cor_grid", [] { return QStringLiteral("SITUACAO_COR_GRID"); }, 0).visible = false;
@@ -424,6 +440,8 @@ void TF_CotacaoCompra::buildGrid(QWidget* host) {
     style.text = cor == QLatin1String("vermelho") ? kVermelho : cor == QLatin1String("verde") ? kVerde : kAmarelo;
     style.bold = true;
   });
+  cxGrid1->setItemDelegateForColumn(DTVMaintable->columnIndex(QStringLiteral("qtde_grid")),
+                                     new KeepColourDelegate(cxGrid1));
   connectTitleClick(DTVMaintable);
   Grid = nullptr;
   cxGridTV = cxGrid1;
@@ -464,6 +482,11 @@ void TF_CotacaoCompra::buildGrid(QWidget* host) {
   auto follow = [this] {
     atualizaBotoes();
     atualizaRodape();
+    // The whole current row is shown selected.
+    const int row = Q_Maintable->currentRow();
+    if (row >= 0 && row < cxGrid1->model()->rowCount() && !cxGrid1->selectionModel()->isRowSelected(row, {}))
+      cxGrid1->selectionModel()->select(cxGrid1->model()->index(row, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   };
   connect(Q_Maintable, &Query::currentRowChanged, this, follow);
   connect(Q_Maintable, &Query::rowsReset, this, follow);

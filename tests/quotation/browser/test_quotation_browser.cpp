@@ -27,6 +27,7 @@
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "platform/net/HttpGet.h"
 #include "platform/ui/grid/GridAdapter.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
@@ -195,6 +196,7 @@ private slots:
   void statusBoxes();
   void periodAndCompany();
   void listColumnsAndColours();
+  void englishTexts();
   void buttonsFollowTheRow();
   void purchaseOrderAndHistoryHooks();
 
@@ -361,6 +363,27 @@ void TestQuotationBrowser::listColumnsAndColours() {
                .toString());
   QVERIFY(!campo(f.Q_Maintable, "ordem_compra").toString().isEmpty());
   QVERIFY2(dialogs.messageTexts().isEmpty(), qPrintable(dialogs.messageTexts().join(u'\n')));
+}
+
+void TestQuotationBrowser::englishTexts() {
+  SESSAO(s);
+  ScriptedDialogService dialogs;
+  morva::i18n::LanguageDispatcher idiomas;
+  TF_CotacaoCompra f;
+  f.show();
+  idiomas.setActiveLanguage(morva::i18n::English);
+  QCOMPARE(f.windowTitle(), QStringLiteral("Supplies Purchasing"));
+  QCOMPARE(f.ckbRecebidas->text(), QStringLiteral("Received"));
+  QCOMPARE(f.b_EnviarOrdemCompra->text(), QStringLiteral("Se&nd P.O."));
+  const int sit = f.DTVMaintable->columnIndex("situacao_compra");
+  QAbstractItemModel* m = f.cxGrid1->model();
+  QCOMPARE(m->headerData(sit, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Status"));
+  // The label is shown in the language; the row keeps the stored text.
+  QCOMPARE(m->index(0, sit).data().toString(), QStringLiteral("Pending"));
+  QCOMPARE(campo(f.Q_Maintable, "situacao_compra").toString(), QStringLiteral("Pendente"));
+  idiomas.setActiveLanguage(morva::i18n::Portuguese);
+  QCOMPARE(f.windowTitle(), QStringLiteral("Compra de Suprimentos"));
+  QCOMPARE(m->index(0, sit).data().toString(), QStringLiteral("Pendente"));
 }
 
 void TestQuotationBrowser::buttonsFollowTheRow() {
