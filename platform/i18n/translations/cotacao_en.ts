@@ -184,9 +184,118 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+17"/>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+97"/>
         <source>Compra de Suprimentos</source>
         <translation>Supplies Purchasing</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+5"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>En&amp;viar O.C.</source>
+        <translation>Se&amp;nd P.O.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
+        <translation>Send the purchase order(s) of the selected process</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Histórico Prorrogação</source>
+        <translation>Extension History</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enviar O.C.</source>
+        <translation>Send P.O.</translation>
+    </message>
+    <message>
+        <location line="+218"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+49"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mês</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+27"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Redespacho</source>
+        <translation>Re-dispatch</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Abertura</source>
+        <translation>Opened</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cotações</source>
+        <translation>Quotations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Local Entrega</source>
+        <translation>Delivery Place</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Orden(s) Compra</source>
+        <translation>Purchase Order(s)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Histórico de Prorrogação do processo selecionado</source>
+        <translation>Extension history of the selected process</translation>
+    </message>
+    <message>
+        <location line="+271"/>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>Error communicating with the server of the WEB Process!</translation>
     </message>
 </context>
 <context>

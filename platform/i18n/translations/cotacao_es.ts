@@ -184,9 +184,118 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+17"/>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+97"/>
         <source>Compra de Suprimentos</source>
         <translation>Compra de Suministros</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+5"/>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Localiza</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>En&amp;viar O.C.</source>
+        <translation>En&amp;viar O.C.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
+        <translation>Enviar la(s) orden(es) de compra del proceso seleccionado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Histórico Prorrogação</source>
+        <translation>Historial de Prórrogas</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Enviar O.C.</source>
+        <translation>Enviar O.C.</translation>
+    </message>
+    <message>
+        <location line="+218"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+49"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mês</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+27"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Redespacho</source>
+        <translation>Redespacho</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Abertura</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cotações</source>
+        <translation>Cotizaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Local Entrega</source>
+        <translation>Lugar Entrega</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Orden(s) Compra</source>
+        <translation>Orden(es) Compra</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Histórico de Prorrogação do processo selecionado</source>
+        <translation>Historial de prórrogas del proceso seleccionado</translation>
+    </message>
+    <message>
+        <location line="+271"/>
+        <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
+        <translation>¡Error al comunicarse con el servidor del Proceso WEB!</translation>
     </message>
 </context>
 <context>
