@@ -203,6 +203,7 @@ private slots:
   void newProcess_data();
   void newProcess();
   void newProcessIsStoredWholeOrNotAtAll();
+  void newProcessPostedOutsideATransaction();
   void openAndChangeProcess();
   void deleteProcess();
   void deleteRefusedWhenOrdersExist();
@@ -555,6 +556,31 @@ void TestQuotationBrowser::newProcessIsStoredWholeOrNotAtAll() {
   QCOMPARE(s.db.scalar("SELECT count(*) FROM morva_mat.processo_compra WHERE descricao = 'NAO GRAVA'").toInt(), 0);
   QVERIFY(!f.Q_Maintable->isEditing());
   QVERIFY(!f.Q_Maintable->updatesPending());
+}
+
+void TestQuotationBrowser::newProcessPostedOutsideATransaction() {
+  SESSAO(s);
+  ScriptedDialogService dialogs;
+  TF_CotacaoCompra f;
+  f.show();
+  bool gravado = false;
+  AoMostrar aoMostrar("TF_CotacaoCompraDetalhe", [&](QWidget* w) {
+    f.Q_Maintable->fieldByName("descricao").setValue(QStringLiteral("POSTADO DIRETO"));
+    // A post with no transaction open stores the process at once.
+    QVERIFY(!s.conn->inTransaction());
+    f.Q_Maintable->post();
+    gravado = s.db.scalar("SELECT count(*) FROM morva_mat.processo_compra p JOIN morva_mat.cotacao_compra c"
+                          " USING (ano_processo, numero_processo) WHERE p.descricao = 'POSTADO DIRETO'")
+                  .toInt() == 1;
+    static_cast<TF_CotacaoCompraDetalhe*>(w)->B_Sair->click();
+  });
+  f.B_Novo->click();
+  QVERIFY(gravado);
+  QVERIFY(!s.conn->inTransaction());
+  QVERIFY(!f.Q_Maintable->updatesPending());
+  QCOMPARE(campo(f.Q_Maintable, "descricao").toString(), QStringLiteral("POSTADO DIRETO"));
+  QCOMPARE(s.db.scalar("SELECT count(*) FROM morva_mat.processo_compra WHERE descricao = 'POSTADO DIRETO'").toInt(), 1);
+  QVERIFY2(dialogs.messageTexts().isEmpty(), qPrintable(dialogs.messageTexts().join(u'\n')));
 }
 
 void TestQuotationBrowser::openAndChangeProcess() {
