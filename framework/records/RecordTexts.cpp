@@ -43,7 +43,12 @@ private:
 void installRecordFormTexts() {
   static QPointer<RecordFormCatalog> catalog;
   if (catalog || !QCoreApplication::instance()) return;
-  catalog = new RecordFormCatalog(QCoreApplication::instance());
+  // The catalogue lives with the module's language dispatcher, which the
+  // module frees at its exit: a translator left to the host's application
+  // object would outlive the unloaded library's code.
+  QObject* owner = i18n::LanguageDispatcher::instance();
+  if (!owner) owner = QCoreApplication::instance();
+  catalog = new RecordFormCatalog(owner);
   QCoreApplication::installTranslator(catalog);
 }
 
