@@ -20,84 +20,18 @@
 
 #include "platform/db/Query.h"
 #include "quotation/detail/MaterialPivot.h"
+#include "bench/quotation/PivotFixture.h"
 #include "tests/common/TestDatabase.h"
 
 using namespace morva;
+using morva::bench::kAno;
+using morva::bench::kFixture;
+using morva::bench::kMateriais;
+using morva::bench::kParticipantes;
+using morva::bench::kProcesso;
 
 namespace {
 
-constexpr int kMateriais = 200;
-constexpr int kParticipantes = 12;
-constexpr int kAno = 2024;
-constexpr int kProcesso = 9001;
-
-const char* const kFixture = R"SQL(
-INSERT INTO morva_fin.indice (codigo_indice, descricao, cifra) VALUES (90, 'DÓLAR BENCH', 'US$');
-INSERT INTO morva_fin.indice_valor (codigo_indice, data, valor)
-  SELECT 90, DATE '2023-01-01' + g, 5 + (g % 50) / 100.0 FROM generate_series(0, 500) g;
-INSERT INTO morva_mat.brc_tipo_material (id_tipo_material_brc, descricao) VALUES (99, 'EMBALAGEM BENCH');
-INSERT INTO morva_mat.fornecedor (codigo_fornecedor, razao_social)
-  SELECT g, 'FORNECEDOR BENCH ' || g FROM generate_series(99001, 99015) g;
-INSERT INTO morva_mat.material (codigo_material, nome, codigo_unidade_medida, id_tipo_material_brc)
-  SELECT 980000 + g, 'MATERIAL BENCH ' || lpad(CAST(g AS text), 3, '0'), 'UN',
-         CASE WHEN g % 7 = 0 THEN 99 END
-    FROM generate_series(1, 200) g;
-INSERT INTO morva_mat.material_unidade_conversao (codigo_material, unidade_medida_conversao, fator_conversao)
-  SELECT 980000 + g, 'CX', 12 FROM generate_series(10, 200, 10) g;
-
--- Earlier quotations of the same materials (5 participants each).
-INSERT INTO morva_mat.processo_compra (ano_processo, numero_processo, data_abertura, codigo_empresa, descricao)
-  SELECT 2023, p, DATE '2023-01-01' + p * 10, 1, 'PROCESSO ANTERIOR ' || p FROM generate_series(1, 30) p;
-INSERT INTO morva_mat.cotacao_compra (ano_processo, numero_processo)
-  SELECT 2023, p FROM generate_series(1, 30) p;
-INSERT INTO morva_mat.cotacao_compra_fornecedor (id_cotacao_compra, codigo_fornecedor, ordem, encerrada)
-  SELECT c.id_cotacao_compra, 99000 + o, o, 1
-    FROM morva_mat.cotacao_compra c CROSS JOIN generate_series(1, 5) o WHERE c.ano_processo = 2023;
-INSERT INTO morva_mat.cotacao_compra_material (id_cotacao_compra_fornecedor, codigo_material,
-    codigo_unidade_medida, quantidade, quantidade_compra, valor_unitario, valor_total)
-  SELECT f.id_cotacao_compra_fornecedor, 980000 + m, 'UN', 10, 10, 3, 30
-    FROM morva_mat.cotacao_compra_fornecedor f
-    JOIN morva_mat.cotacao_compra c ON c.id_cotacao_compra = f.id_cotacao_compra AND c.ano_processo = 2023
-   CROSS JOIN generate_series(1, 200) m;
-
--- The process measured: a request per material, a second one for every fifth.
-INSERT INTO morva_mat.processo_compra (ano_processo, numero_processo, data_abertura, codigo_empresa, descricao)
-  VALUES (2024, 9001, '2024-03-10', 1, 'PROCESSO BENCH');
-INSERT INTO morva_mat.cotacao_compra (ano_processo, numero_processo) VALUES (2024, 9001);
-INSERT INTO morva_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao, codigo_empresa, data,
-    codigo_material, quantidade, codigo_unidade_medida, marca, aprovado, ano_processo, numero_processo)
-  SELECT 2024, 90000 + g, 1, '2024-03-01', 980000 + CASE WHEN g > 200 THEN (g - 200) * 5 ELSE g END,
-         g % 40 + 12, 'UN', CASE WHEN g % 3 = 0 THEN 'MARCA ' || g END, 'S', 2024, 9001
-    FROM generate_series(1, 240) g;
-INSERT INTO morva_mat.cotacao_compra_fornecedor (id_cotacao_compra, codigo_fornecedor, ordem, codigo_moeda,
-    encerrada)
-  SELECT c.id_cotacao_compra, 99000 + o, o, CASE WHEN o % 4 = 0 THEN 90 ELSE 1 END, o % 2
-    FROM morva_mat.cotacao_compra c CROSS JOIN generate_series(1, 12) o
-   WHERE c.ano_processo = 2024 AND c.numero_processo = 9001;
-INSERT INTO morva_mat.cotacao_compra_material (id_cotacao_compra_fornecedor, codigo_material,
-    codigo_unidade_medida, quantidade, quantidade_compra, valor_unitario, tipo_imposto, valor_imposto,
-    valor_total, vencedor, prazo_entrega, marca)
-  SELECT f.id_cotacao_compra_fornecedor, 980000 + m, CASE WHEN m % 10 = 0 THEN 'CX' ELSE 'UN' END, 24, 24,
-         (m * 31 + f.ordem * 17) % 100 + 0.5, CASE WHEN m % 2 = 0 THEN 'P' ELSE 'V' END, 5,
-         CASE WHEN (m + f.ordem) % 6 = 0 THEN 0 ELSE ((m * 31 + f.ordem * 17) % 1000) + 0.25 END,
-         0, 7, 'MARCA ' || f.ordem
-    FROM morva_mat.cotacao_compra_fornecedor f
-    JOIN morva_mat.cotacao_compra c ON c.id_cotacao_compra = f.id_cotacao_compra
-   CROSS JOIN generate_series(1, 200) m
-   WHERE c.ano_processo = 2024 AND c.numero_processo = 9001;
-
--- Goods receipts: ten per material over two years, some from suppliers
--- outside the quotation.
-INSERT INTO morva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor,
-    data_emissao, data_entrada)
-  SELECT 990000 + n, n, 1, 99001 + n % 15, DATE '2022-01-01' + n / 3, DATE '2022-01-02' + n / 3
-    FROM generate_series(1, 2000) n;
-INSERT INTO morva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
-    codigo_unidade_medida, quantidade, quantidade_conversao, valor_unitario, valor_total)
-  SELECT 990000 + n, 990000 + n, 980001 + n % 200, 'UN', n % 9, n % 9, 4.5, 4.5 * (n % 9)
-    FROM generate_series(1, 2000) n;
-ANALYZE;
-)SQL";
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());

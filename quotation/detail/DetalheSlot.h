@@ -125,4 +125,9 @@ struct TF_CotacaoCompraDetalhe::Slot {
   // True while the controls are being filled from the data set (their change
   // signals are not the user's).
   bool preenchendo = false;
+  // True while the participant query opens (its post-open work fills the controls once).
+  bool abrindo = false;
+  // The participant's status as last shown: -1 none yet, 0 open (not invited),
+  // 1 invited, 2 finished on the web, 3 closed.
+  int situacao = -1;
 };

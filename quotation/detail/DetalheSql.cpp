@@ -15,7 +15,13 @@ QString com(const char* palavra) {
 
 QStringList sqlFornecedor() {
   return {
-      com("SELECT") + QStringLiteral(" f.*,"),
+      // Every column of the participant but the attached file's content, which
+      // is read only when the file is opened.
+      com("SELECT") + QStringLiteral(" f.id_cotacao_compra_fornecedor, f.id_cotacao_compra, f.codigo_fornecedor, f.ordem,"),
+      QStringLiteral("       f.codigo_moeda, f.tipo_frete, f.valor_frete, f.desconto, f.tipo_desconto, f.acrescimo,"),
+      QStringLiteral("       f.tipo_acrescimo, f.prazo_entrega, f.valor_total, f.data_validade, f.encerrada,"),
+      QStringLiteral("       f.encerrada_web, f.enviou_proposta, f.formato_envio, f.sequencial_local_entrega,"),
+      QStringLiteral("       f.id_condicao_pagamento_compra, f.observacao, f.observacao_fornecedor, f.nome_anexo,"),
       QStringLiteral("       i.descricao AS descricao_moeda,"),
       QStringLiteral("       i.cifra AS cifra_moeda,"),
       QStringLiteral("       cp.descricao AS descricao_condicao_pagamento,"),
@@ -296,6 +302,21 @@ QStringList sqlFornecedorHomologBRC() {
       QStringLiteral("  FROM morva_mat.v_brc_homolog_forncedor h"),
       QStringLiteral(" WHERE h.codigo_fornecedor = :codigo_fornecedor"),
       QStringLiteral(" ORDER BY h.data_final DESC, h.id_homolog_fornecedor DESC"),
+  };
+}
+
+QStringList sqlHomologParticipantes() {
+  return {
+      com("SELECT") + QStringLiteral(" DISTINCT ON (h.codigo_fornecedor) h.codigo_fornecedor, h.id_homolog_fornecedor,"),
+      QStringLiteral("       h.descricao_situacao"),
+      QStringLiteral("  FROM morva_mat.v_brc_homolog_forncedor h"),
+      QStringLiteral(" WHERE h.codigo_fornecedor IN (SELECT f.codigo_fornecedor"),
+      QStringLiteral("                                 FROM morva_mat.cotacao_compra c"),
+      QStringLiteral("                                 JOIN morva_mat.cotacao_compra_fornecedor f"),
+      QStringLiteral("                                   ON f.id_cotacao_compra = c.id_cotacao_compra"),
+      QStringLiteral("                                WHERE c.ano_processo = :ano_processo"),
+      QStringLiteral("                                  AND c.numero_processo = :numero_processo)"),
+      QStringLiteral(" ORDER BY h.codigo_fornecedor, h.data_final DESC, h.id_homolog_fornecedor DESC"),
   };
 }
 

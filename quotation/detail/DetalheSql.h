@@ -56,6 +56,9 @@ QStringList sqlAtualizaTotaisFornecedores();
 QStringList sqlReorganizaOrdem();
 // `Q_FornecedorHomologBRC`: the supplier's approvals, newest DATA_FINAL first.
 QStringList sqlFornecedorHomologBRC();
+// The newest approval of every participant of the process (one row per
+// supplier: `codigo_fornecedor`, `id_homolog_fornecedor`, `descricao_situacao`).
+QStringList sqlHomologParticipantes();
 // `Q_TipoMaterialHomologBRC`: the approval's supplier and its approval for a BRC material type.
 QStringList sqlTipoMaterialHomologBRC();
 // PERMITE_PRORROGAR_ENTR_VENC of the connected user (no row: none).

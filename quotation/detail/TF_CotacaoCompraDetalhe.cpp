@@ -91,6 +91,7 @@ QLabel* rodapeGrade(QWidget* parent, const QColor& cor) {
   l->setAutoFillBackground(true);
   QPalette p = l->palette();
   p.setColor(QPalette::Window, cor);
+  p.setColor(QPalette::WindowText, Qt::black);  // not the frame's line colour
   l->setPalette(p);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->setContentsMargins(4, 0, 6, 0);
@@ -98,6 +99,22 @@ QLabel* rodapeGrade(QWidget* parent, const QColor& cor) {
   f.setBold(true);
   l->setFont(f);
   return l;
+}
+
+// A thin grey line around a grid and its footer.
+void moldura(QFrame* f) {
+  f->setFrameShape(QFrame::Box);
+  f->setFrameShadow(QFrame::Plain);
+  f->setLineWidth(1);
+  QPalette p = f->palette();
+  p.setColor(QPalette::WindowText, QColor(0x9A, 0x9A, 0x9A));
+  f->setPalette(p);
+}
+
+void corTexto(QWidget* w, const QColor& cor) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, cor);
+  w->setPalette(p);
 }
 
 void pintaFundo(QWidget* w, const QColor& cor) {
@@ -424,8 +441,7 @@ QWidget* TF_CotacaoCompraDetalhe::buildLeftColumn() {
   // The material grid.
   auto* quadro = new QFrame(coluna);
   quadro->setObjectName(QStringLiteral("cxGridMateriais"));
-  quadro->setFrameShape(QFrame::Box);
-  quadro->setStyleSheet(QStringLiteral("QFrame#cxGridMateriais { border: 1px solid #9a9a9a; }"));
+  moldura(quadro);
   auto* vq = new QVBoxLayout(quadro);
   vq->setContentsMargins(1, 1, 1, 1);
   vq->setSpacing(0);
@@ -519,7 +535,7 @@ QWidget* TF_CotacaoCompraDetalhe::buildRightColumn() {
 
   auto* quadro = new QFrame(coluna);
   quadro->setObjectName(QStringLiteral("cxGridValorIdealQuadro"));
-  quadro->setStyleSheet(QStringLiteral("QFrame#cxGridValorIdealQuadro { border: 1px solid #9a9a9a; }"));
+  moldura(quadro);
   auto* vq = new QVBoxLayout(quadro);
   vq->setContentsMargins(1, 1, 1, 1);
   vq->setSpacing(0);
@@ -630,12 +646,12 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
   negrito.setBold(true);
   negrito.setPointSizeF(negrito.pointSizeF() + 1);
   s->txtRazaoFornecedor->setFont(negrito);
-  s->txtRazaoFornecedor->setStyleSheet(QStringLiteral("color: #0B3D91;"));
+  corTexto(s->txtRazaoFornecedor, QColor(0x0B, 0x3D, 0x91));
   s->txtRazaoFornecedor->setCursor(Qt::PointingHandCursor);
   s->txtRazaoFornecedor->installEventFilter(this);
   s->txtVendedorFornecedor = new QLabel(s->PanelFornecedor);
   s->txtVendedorFornecedor->setObjectName(nome("txtVendedorFornecedor"));
-  s->txtVendedorFornecedor->setStyleSheet(QStringLiteral("color: #404040;"));
+  corTexto(s->txtVendedorFornecedor, QColor(0x40, 0x40, 0x40));
   s->imgFornecedor = new QLabel(s->PanelFornecedor);
   s->imgFornecedor->setObjectName(nome("imgFornecedor"));
   s->imgFornecedor->setFixedSize(24, 24);
@@ -653,7 +669,7 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
   // The grid over the material pivot.
   s->cxGrid = new QFrame(s->pnlFornecedor);
   s->cxGrid->setObjectName(nome("cxGrid"));
-  s->cxGrid->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid #9a9a9a; }").arg(nome("cxGrid")));
+  moldura(s->cxGrid);
   auto* vg = new QVBoxLayout(s->cxGrid);
   vg->setContentsMargins(1, 1, 1, 1);
   vg->setSpacing(0);
@@ -825,7 +841,12 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
   s->txtAnexo = new QLabel(s->pnlAnexoFornecedor);
   s->txtAnexo->setObjectName(nome("txtAnexo"));
   s->txtAnexo->setGeometry(112, 0, largura - 116, h);
-  s->txtAnexo->setStyleSheet(QStringLiteral("color: #0B3D91; text-decoration: underline;"));
+  corTexto(s->txtAnexo, QColor(0x0B, 0x3D, 0x91));
+  {
+    QFont f = s->txtAnexo->font();
+    f.setUnderline(true);
+    s->txtAnexo->setFont(f);
+  }
   s->txtAnexo->setCursor(Qt::PointingHandCursor);
   s->txtAnexo->installEventFilter(this);
   v->addWidget(s->PanelFornecedorCotacao);
@@ -853,7 +874,12 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
   s->lblCreditoFornecedor->setObjectName(nome("lblCreditoFornecedor"));
   s->lblCreditoFornecedor->setGeometry(largura - 150, lay::yBotao(0), 146, hb);
   s->lblCreditoFornecedor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  s->lblCreditoFornecedor->setStyleSheet(QStringLiteral("color: #C62828; font-weight: bold;"));
+  corTexto(s->lblCreditoFornecedor, QColor(0xC6, 0x28, 0x28));
+  {
+    QFont f = s->lblCreditoFornecedor->font();
+    f.setBold(true);
+    s->lblCreditoFornecedor->setFont(f);
+  }
   s->lblCreditoFornecedor->setCursor(Qt::PointingHandCursor);
   s->lblCreditoFornecedor->installEventFilter(this);
   t.caption(s->lblCreditoFornecedor, [] { return tr("Existem Créditos..."); });
@@ -872,7 +898,8 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
   s->btnEncerrarCotacao->setObjectName(nome("btnEncerrarCotacao"));
   s->btnEncerrarCotacao->setGeometry(largura - 240, lay::yBotao(1), 236, hb);
   s->btnEncerrarCotacao->setIcon(glyphs::encerrar());
-  t.caption(s->btnEncerrarCotacao, [] { return tr("Encerrar Cotação"); });
+  t.caption(s->btnEncerrarCotacao, [sp = s.get()] { return textoEncerrarCotacao(sp->situacao); });
+  t.hint(s->imgFornecedor, [sp = s.get()] { return hintSituacao(sp->situacao); });
   v->addWidget(s->PanelFornecedorBotoes);
 
   if (n == 0) return s;
@@ -885,7 +912,9 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
     connect(q, &Query::rowChanged, this, f);
     connect(q, &Query::stateChanged, this, f);
   };
-  aoMudar([this, n] { atualizaRotulosFornecedor(n); });
+  aoMudar([this, n] {
+    if (Slot* s = slot(n); s && !s->abrindo) atualizaRotulosFornecedor(n);
+  });
   connect(s->Q_PrazoPagamento, &Query::rowsReset, this, [this, n] { atualizaPrazoPagamento(n); });
 
   q->afterOpen = [this, n](Query&) { Q_FornecedorAfterOpen(n); };
@@ -972,6 +1001,19 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
   connectGuarded(s->btnAlteraVencedor, &QPushButton::clicked, this, gancho(&Ganchos::AdicionarVencedor));
   connectGuarded(s->btnEncerrarCotacao, &QPushButton::clicked, this, gancho(&Ganchos::EncerrarCotacao));
   return s;
+}
+
+QString TF_CotacaoCompraDetalhe::textoEncerrarCotacao(int situacao) {
+  return situacao == 3 ? tr("Desfazer Encerramento Cotação") : tr("Encerrar Cotação");
+}
+
+QString TF_CotacaoCompraDetalhe::hintSituacao(int situacao) {
+  switch (situacao) {
+    case 1: return tr("Liberado para digitação de preços");
+    case 2: return tr("Fornecedor finalizou digitação");
+    case 3: return tr("Cotação encerrada");
+    default: return QString();
+  }
 }
 
 TF_CotacaoCompraDetalhe::Slot* TF_CotacaoCompraDetalhe::slot(int n) const {

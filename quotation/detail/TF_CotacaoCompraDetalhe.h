@@ -106,7 +106,9 @@ public:
 
   // ---- interfaces -----------------------------------------------------------
   // Count of participants of the process; re-queries when asked to or when the
-  // count query is closed; 0 when the count is below 1.
+  // count query is closed; 0 when the count is below 1. MontaConsultaMateriais
+  // and OpenQueryFornecedor use the count as last read: whoever changes the
+  // participants otherwise than through InsereFornecedor asks for it again.
   int TotalFornecedores(bool AForcaAtualizacao);
   // Builds the column set of slot n unless Upd_Fornecedor_n already exists.
   void CriaComponentesFornecedor(int n);
@@ -273,6 +275,10 @@ public:
   // a winning cell bold blue on aqua (odd) or #FFFF80 (even).
   static QColor corSlot(int n);
   static QColor corVencedor(int n);
+  // The caption of a slot's close button and the hint of its status picture
+  // for a participant status (0 open, 1 invited, 2 finished on the web, 3 closed).
+  static QString textoEncerrarCotacao(int situacao);
+  static QString hintSituacao(int situacao);
   // Whether the cell of slot n in pivot row `row` is drawn as a winner.
   bool vencedorCelula(int row, int n) const;
 
@@ -320,4 +326,8 @@ private:
   QWidget* m_colunaDireita = nullptr;
   QLabel* m_rodapeMaterial = nullptr;
   QWidget* m_templateHost = nullptr;
+  // The participants' food-safety approvals read at once by OpenQueryFornecedor
+  // (supplier -> ID_HOMOLOG_FORNECEDOR, or 0 when not current); empty otherwise.
+  QHash<qlonglong, int> m_homologacoes;
+  bool m_homologacoesLidas = false;
 };

@@ -189,7 +189,9 @@ int TF_CotacaoCompraDetalhe::TotalFornecedores(bool AForcaAtualizacao) {
 
 void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int n) {
   if (n < 1) return;
-  if (BuscaComponenteFornecedor(QStringLiteral("Upd_Fornecedor_") + QString::number(n))) return;
+  // The update sets are children of the form itself.
+  if (findChild<morva::db::UpdateSet*>(QStringLiteral("Upd_Fornecedor_") + QString::number(n), Qt::FindDirectChildrenOnly))
+    return;
   Q_Material->close();
   if (int(m_slots.size()) < n) m_slots.resize(size_t(n));
   m_slots[size_t(n - 1)] = buildSlot(n, pnlFornecedores);
@@ -205,10 +207,29 @@ void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int n) {
 void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
   for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n)
     if (Slot* s = slot(n)) s->pnlFornecedor->hide();
-  m_numFornecedores = TotalFornecedores(true);
+  m_numFornecedores = TotalFornecedores(false);
   for (int n = 1; n <= m_numFornecedores; ++n) CriaComponentesFornecedor(n);
   const bool web = Q_Parametros->isActive() && !Q_Parametros->isEmpty() &&
                    Q_Parametros->fieldByName(QStringLiteral("utiliza_processo_web")).asInteger() == 1;
+  // The approvals of every participant in one reading (each slot's tag).
+  m_homologacoes.clear();
+  if (m_numFornecedores > 0) {
+    Query h;
+    h.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+    h.setSql(sqld::sqlHomologParticipantes());
+    h.paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
+    h.paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
+    h.open();
+    for (int r = 0; r < h.recordCount(); ++r) {
+      const bool vigente = h.value(r, 2).toString().toUpper() == QLatin1String("VIGENTE");
+      m_homologacoes.insert(h.value(r, 0).toLongLong(), vigente ? h.value(r, 1).toInt() : 0);
+    }
+  }
+  m_homologacoesLidas = true;
+  struct Fim {
+    bool& lidas;
+    ~Fim() { lidas = false; }
+  } fim{m_homologacoesLidas};
   try {
     for (int n = 1; n <= m_numFornecedores; ++n) {
       Slot* s = slot(n);
@@ -217,7 +238,14 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
       q->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
       q->paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
       q->paramByName(QStringLiteral("ordem")).setValue(n);
-      q->open();
+      s->abrindo = true;
+      try {
+        q->open();
+      } catch (...) {
+        s->abrindo = false;
+        throw;
+      }
+      s->abrindo = false;
       if (!q->isEmpty()) {
         s->txtRazaoFornecedor->setText(q->fieldByName(QStringLiteral("razao_social_fornecedor")).asString());
         s->txtVendedorFornecedor->setText(q->fieldByName(QStringLiteral("vendedor")).asString());
@@ -262,6 +290,7 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(int n) {
     s->pnlFornecedor->setPalette(p);
   }
   if (q->isEmpty()) {
+    s->situacao = -1;
     s->imgFornecedor->clear();
     s->imgFornecedor->setToolTip(QString());
     s->lblCreditoFornecedor->hide();
@@ -282,50 +311,54 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(int n) {
           : morva::quotation::metodoPrazoEntregaTexto(QString()));
 
   const bool encerrada = q->fieldByName(QStringLiteral("encerrada")).asInteger() == 1;
+  int situacao = 0;
+  if (encerrada) situacao = 3;
+  else if (q->fieldByName(QStringLiteral("encerrada_web")).asInteger() == 1) situacao = 2;
+  else if (q->fieldByName(QStringLiteral("enviou_proposta")).asInteger() == 1) situacao = 1;
   QWidget* bloqueaveis[] = {s->edtLocalEntrega, s->btnLocalEntrega, s->edtMoeda,          s->btnMoeda,
                             s->edtObservacao,   s->edtValorFrete,   s->edtValidade,       s->rdgFretePorConta,
                             s->ComboProposta,   s->btnEnviarProposta, s->btnExcluiFornecedor, s->btnAdicDocumento,
                             s->btnExcDocumento};
   QWidget* coloridos[] = {s->edtLocalEntrega, s->edtMoeda, s->edtObservacao, s->edtValorFrete, s->edtValidade};
+  QWidget* prazos[] = {s->edtPrazoEntrega, s->cmbPrazoPagamento};
   if (encerrada) {
     for (QWidget* w : bloqueaveis) w->setEnabled(false);
     for (QWidget* w : coloridos) corDeFundo(w, cor);
+    // Lead time and payment condition stay open to users allowed to extend them.
     const bool permite = v_permiteAlterar != 0;
-    for (QWidget* w : {static_cast<QWidget*>(s->edtPrazoEntrega), static_cast<QWidget*>(s->cmbPrazoPagamento)}) {
+    for (QWidget* w : prazos) {
       w->setEnabled(permite);
       corDeFundo(w, permite ? corJanela() : cor);
     }
-    s->btnEncerrarCotacao->setIcon(glyphs::desfazer());
-    texts().caption(s->btnEncerrarCotacao, [] { return tr("Desfazer Encerramento Cotação"); });
-    s->imgFornecedor->setPixmap(glyphs::cotacaoEncerrada(cor));
-    texts().hint(s->imgFornecedor, [] { return tr("Cotação encerrada"); });
   } else {
     for (QWidget* w : bloqueaveis) w->setEnabled(true);
     for (QWidget* w : coloridos) corDeFundo(w, corJanela());
-    for (QWidget* w : {static_cast<QWidget*>(s->edtPrazoEntrega), static_cast<QWidget*>(s->cmbPrazoPagamento)}) {
+    for (QWidget* w : prazos) {
       w->setEnabled(true);
       corDeFundo(w, corJanela());
     }
-    const bool freteDigitavel = q->fieldByName(QStringLiteral("tipo_frete")).asString() == QLatin1String("F");
-    s->edtValorFrete->setEnabled(freteDigitavel);
-    s->btnEncerrarCotacao->setIcon(glyphs::encerrar());
-    texts().caption(s->btnEncerrarCotacao, [] { return tr("Encerrar Cotação"); });
-    if (q->fieldByName(QStringLiteral("encerrada_web")).asInteger() == 1) {
-      s->imgFornecedor->setPixmap(glyphs::finalizadoWeb());
-      texts().hint(s->imgFornecedor, [] { return tr("Fornecedor finalizou digitação"); });
-    } else if (q->fieldByName(QStringLiteral("enviou_proposta")).asInteger() == 1) {
-      s->imgFornecedor->setPixmap(glyphs::convidado());
-      texts().hint(s->imgFornecedor, [] { return tr("Liberado para digitação de preços"); });
-    } else {
-      s->imgFornecedor->clear();
-      texts().hint(s->imgFornecedor, [] { return QString(); });
+    s->edtValorFrete->setEnabled(q->fieldByName(QStringLiteral("tipo_frete")).asString() == QLatin1String("F"));
+  }
+  if (situacao != s->situacao) {
+    s->situacao = situacao;
+    s->btnEncerrarCotacao->setIcon(encerrada ? glyphs::desfazer() : glyphs::encerrar());
+    switch (situacao) {
+      case 1: s->imgFornecedor->setPixmap(glyphs::convidado()); break;
+      case 2: s->imgFornecedor->setPixmap(glyphs::finalizadoWeb()); break;
+      case 3: s->imgFornecedor->setPixmap(glyphs::cotacaoEncerrada(cor)); break;
+      default: s->imgFornecedor->clear(); break;
     }
+    // Caption and hint follow the state (their bindings read it at every language change).
+    morva::i18n::FormTexts::applyCaption(s->btnEncerrarCotacao, textoEncerrarCotacao(situacao));
+    s->imgFornecedor->setToolTip(hintSituacao(situacao));
   }
   s->lblCreditoFornecedor->setVisible(q->fieldByName(QStringLiteral("tem_credito")).asFloat() > 0);
 
   // The column's tag: the supplier's food-safety approval.
   int tag = -1;
-  if (fornecedor.toDouble() > 0) {
+  if (fornecedor.toDouble() > 0 && m_homologacoesLidas) {
+    tag = m_homologacoes.value(fornecedor.toLongLong(), 0);
+  } else if (fornecedor.toDouble() > 0) {
     Q_FornecedorHomologBRC->close();
     Q_FornecedorHomologBRC->paramByName(QStringLiteral("codigo_fornecedor")).setValue(fornecedor);
     Q_FornecedorHomologBRC->open();
@@ -422,7 +455,7 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
 // ---------------------------------------------------------------------------
 
 void TF_CotacaoCompraDetalhe::MontaConsultaMateriais() {
-  const int total = TotalFornecedores(true);
+  const int total = TotalFornecedores(false);
   for (int n = 1; n <= total; ++n) CriaComponentesFornecedor(n);
   m_numFornecedores = total;
   m_converter.clear();
@@ -436,8 +469,16 @@ void TF_CotacaoCompraDetalhe::MontaConsultaMateriais() {
   }
   FConsultandoMaterial = true;
   escondeHint();
-  morva::quotation::AbreConsultaMateriais(*Q_Material, total, anoProcesso(), numeroProcesso(), dataAbertura(),
-                                          m_converter);
+  // The grids see the new pivot once, when it is open and prepared.
+  Q_Material->disableControls();
+  try {
+    morva::quotation::AbreConsultaMateriais(*Q_Material, total, anoProcesso(), numeroProcesso(), dataAbertura(),
+                                            m_converter);
+  } catch (...) {
+    Q_Material->enableControls();
+    throw;
+  }
+  Q_Material->enableControls();
 }
 
 void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
@@ -505,6 +546,7 @@ void TF_CotacaoCompraDetalhe::atualizaGrades() {
 void TF_CotacaoCompraDetalhe::Atualiza() {
   morva::ui::WaitOverlayScope espera(new TF_Loading, this, tr("Carregando dados. Por favor aguarde..."));
   FLoading = static_cast<TF_Loading*>(espera.overlay());
+  TotalFornecedores(true);
   MontaConsultaMateriais();
   OpenQueryFornecedor();
   atualizaGrades();

@@ -255,6 +255,7 @@ void TF_CotacaoCompraDetalhe::btnAdicionaFornecedorClick() {
       f->FInserindoFornecedor = false;
       morva::ui::runGuarded(
           [this] {
+            f->TotalFornecedores(true);
             f->OpenQueryFornecedor();
             for (int n = 1; n <= f->NumeroFornecedores(); ++n) f->rdgFretePorContaClick(n);
             f->MontaConsultaMateriais();
@@ -325,6 +326,7 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant& codigo_material, 
 
   // 5. The new participant's column set.
   if (!inserido) return;
+  Q_TotalFornecedores->close();  // the count is read again when next asked
   CriaComponentesFornecedor(int(ordem));
   if (Slot* s = slot(int(ordem))) {
     s->btnVencedor->setEnabled(false);
@@ -379,6 +381,7 @@ void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(int n) {
     reorganiza->execSql();
   });
   s->pnlFornecedor->hide();
+  TotalFornecedores(true);
   MontaConsultaMateriais();
   OpenQueryFornecedor();
   HabilitaDesabilitaBotaoVencedor();

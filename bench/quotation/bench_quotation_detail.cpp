@@ -1,0 +1,178 @@
+// Opening a process of 200 materials and 12 participants in the quotation
+// detail through AlteraRegistro, the way the browser opens it, first (the 12
+// slot column sets are built) and second time (they are reused). Prints the
+// material pivot's statement length for 1, 6 and 12 slots, the server's own
+// time for the pivot (EXPLAIN ANALYZE right before each opening, median of
+// 6), the whole time from
+// AlteraRegistro until the form is shown, filled and painted (the first
+// opening, and the median of five more), their ratio,
+// and the peak memory of the process.
+// Targets: second opening within 1.5x the server's pivot time, first within
+// 3x; peak memory under 300 MB; slots built once and reused.
+// Needs the private cluster (MORVA_TEST_PGHOST / MORVA_TEST_PGPORT), as the
+// tests do; runs on the offscreen platform unless another is chosen.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "bench/quotation/PivotFixture.h"
+#include "boundary/shared/SharedRoutines.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSet.h"
+#include "platform/ui/testing/ScriptedDialogService.h"
+#include "quotation/detail/MaterialPivot.h"
+#include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "tests/common/TestDatabase.h"
+
+using namespace morva;
+using morva::bench::kFixture;
+using morva::bench::kParticipantes;
+using morva::bench::kProcesso;
+
+namespace {
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The browser's list as the detail receives it.
+void preparaLista(db::Query& q, db::UpdateSet& upd) {
+  q.setObjectName(QStringLiteral("Q_Maintable"));
+  q.setDatabaseName(QString::fromLatin1(kDatabaseAlias));
+  q.setSql({
+      QStringLiteral("SELECT p.*, c.id_cotacao_compra, CONCAT(p.ano_processo, '/', p.numero_processo) AS processo_compra,"),
+      QStringLiteral("       l.descricao_local,"),
+      QStringLiteral("       SUBSTR(pkg_cotacao_compra.concatena_ordem_compra(p.ano_processo, p.numero_processo), 1, 100)"),
+      QStringLiteral("         AS ordem_compra"),
+      QStringLiteral("  FROM morva_mat.processo_compra p"),
+      QStringLiteral("  JOIN morva_mat.cotacao_compra c"),
+      QStringLiteral("    ON c.ano_processo = p.ano_processo AND c.numero_processo = p.numero_processo"),
+      QStringLiteral("  LEFT JOIN morva_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega"),
+      QStringLiteral(" ORDER BY c.id_cotacao_compra DESC"),
+  });
+  upd.setModifySql({QStringLiteral("UPDATE morva_mat.processo_compra SET descricao = :DESCRICAO"),
+                    QStringLiteral(" WHERE ano_processo = :OLD_ANO_PROCESSO AND numero_processo = :OLD_NUMERO_PROCESSO")});
+  q.setCachedUpdates(true);
+  q.setUpdateObject(&upd);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+
+  test::TestDatabase db;
+  if (!db.isValid()) {
+    std::fprintf(stderr, "bench_quotation_detail: %s\n", qPrintable(db.error()));
+    return 1;
+  }
+  db.exec(QString::fromUtf8(kFixture));
+  auto conn = db.connect(QStringLiteral("comprador1"));
+  db::Connection::registerAlias(QString::fromLatin1(kDatabaseAlias), conn.get());
+
+  std::printf("quotation detail: %d materials x %d participants, opened through AlteraRegistro\n",
+              bench::kMateriais, kParticipantes);
+  std::printf("pivot statement length (characters):");
+  for (int n : {1, 6, 12})
+    std::printf("  %d slots %lld", n, qlonglong(quotation::MontaConsultaMateriais(n).join(u'\n').size()));
+  std::printf("\n");
+
+  // The server's own time for the pivot (planning and execution as EXPLAIN
+  // ANALYZE reports them), taken right before each opening so that both meet
+  // the same load on the machine.
+  const QRegularExpression execucao(QStringLiteral("Execution Time: ([0-9.]+) ms"));
+  const QRegularExpression planejamento(QStringLiteral("Planning Time: ([0-9.]+) ms"));
+  auto tempoServidor = [&]() -> double {
+    db::Query e;
+    e.setConnection(conn.get());
+    e.setSql(QStringList{QStringLiteral("EXPLAIN (ANALYZE, SUMMARY)")} + quotation::MontaConsultaMateriais(kParticipantes));
+    e.paramByName(QStringLiteral("ano_processo")).setAsInteger(bench::kAno);
+    e.paramByName(QStringLiteral("numero_processo")).setAsInteger(kProcesso);
+    e.paramByName(QStringLiteral("data_base")).setAsDateTime(QDateTime(QDate(2024, 3, 10), QTime(0, 0)));
+    e.paramByName(QStringLiteral("converter")).setAsString(QStringLiteral("S"));
+    e.open();
+    QStringList linhas;
+    for (e.first(); !e.eof(); e.next()) linhas << e.field(0).asString();
+    const QString texto = linhas.join(u'\n');
+    const auto m = execucao.match(texto);
+    const auto p = planejamento.match(texto);
+    if (!m.hasMatch() || !p.hasMatch()) return -1;
+    return m.captured(1).toDouble() + p.captured(1).toDouble();
+  };
+  tempoServidor();  // warm-up
+  std::vector<double> servidor;
+
+  ui::testing::ScriptedDialogService dialogs;
+  db::Query lista;
+  db::UpdateSet upd;
+  preparaLista(lista, upd);
+  lista.open();
+  if (!lista.locate(QStringLiteral("numero_processo"), kProcesso)) {
+    std::fprintf(stderr, "bench_quotation_detail: process not listed\n");
+    return 1;
+  }
+
+  TF_CotacaoCompraDetalhe detalhe;
+  std::vector<double> aberturas;
+  std::vector<int> slotsCriados;
+  int linhas = 0, visiveis = 0;
+  QObject* primeiroSlot = nullptr;
+  bool reaproveitado = true;
+  for (int vez = 0; vez < 6; ++vez) {
+    const double ts = tempoServidor();
+    if (ts < 0) {
+      std::fprintf(stderr, "bench_quotation_detail: no execution or planning time in the plan\n");
+      return 1;
+    }
+    servidor.push_back(ts);
+    QElapsedTimer t;
+    QTimer::singleShot(0, &detalhe, [&] {
+      // Shown and filled: the pending painting done, then take the time.
+      QCoreApplication::processEvents();
+      aberturas.push_back(t.nsecsElapsed() / 1e6);
+      slotsCriados.push_back(detalhe.FUltimoIndiceFornecedorCriado);
+      linhas = detalhe.Q_Material->recordCount();
+      visiveis = 0;
+      for (int n = 1; n <= detalhe.FUltimoIndiceFornecedorCriado; ++n)
+        if (auto* p = detalhe.componenteSlot<QWidget>(QStringLiteral("pnlFornecedor"), n); p && p->isVisible())
+          ++visiveis;
+      QObject* q1 = detalhe.findChild<QObject*>(QStringLiteral("Q_Fornecedor_1"));
+      if (vez == 0) primeiroSlot = q1;
+      else reaproveitado = q1 == primeiroSlot &&
+                           detalhe.findChildren<QObject*>(QStringLiteral("Q_Fornecedor_12")).size() == 1;
+      detalhe.close();
+    });
+    t.start();
+    detalhe.AlteraRegistro(&lista);
+  }
+
+  const double pivo = median(servidor);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double primeira = aberturas.size() > 0 ? aberturas[0] : 0;
+  const double segunda =
+      aberturas.size() > 1 ? median(std::vector<double>(aberturas.begin() + 1, aberturas.end())) : 0;
+  std::printf("rows %d, participant columns shown %d, slots built %d then %d (%s)\n", linhas, visiveis,
+              slotsCriados.empty() ? 0 : slotsCriados.front(), slotsCriados.empty() ? 0 : slotsCriados.back(),
+              reaproveitado ? "reused" : "NOT reused");
+  std::printf("server time of the pivot before each opening (planning + execution, EXPLAIN ANALYZE), ms:");
+  for (double v : servidor) std::printf(" %.1f", v);
+  std::printf("  median %.1f\n", pivo);
+  std::printf("AlteraRegistro until shown and filled, ms: first %.1f; again:", primeira);
+  for (size_t i = 1; i < aberturas.size(); ++i) std::printf(" %.1f", aberturas[i]);
+  std::printf("  median %.1f\n", segunda);
+  std::printf("ratio to the server's pivot time: first %.2fx (target 3x), second %.2fx (target 1.5x)\n",
+              pivo > 0 ? primeira / pivo : 0.0, pivo > 0 ? segunda / pivo : 0.0);
+  std::printf("peak memory (ru_maxrss): %.1f MB (target under 300 MB)\n", usage.ru_maxrss / 1024.0);
+  db::Connection::unregisterAlias(QString::fromLatin1(kDatabaseAlias));
+  return linhas == bench::kMateriais && visiveis == kParticipantes ? 0 : 1;
+}

@@ -1,0 +1,37 @@
+// Takes a picture of the quotation detail showing demo process 101 (four
+// participants in two currencies) for a look at the screen:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" shot_cotacao_detalhe out.png [processo]
+// Needs MORVA_TEST_PGHOST / MORVA_TEST_PGPORT (a private cluster).
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/ui/testing/ScriptedDialogService.h"
+#include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "tests/quotation/detail/DetalheFixture.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QString saida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("detalhe.png");
+  const int processo = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 101;
+  morva::test::SessaoComprador s;
+  if (!s.db.isValid()) {
+    qCritical("%s", qPrintable(s.db.error()));
+    return 1;
+  }
+  morva::test::ListaProcessos lista;
+  if (!lista.vaiPara(processo)) return 1;
+  TF_CotacaoCompraDetalhe f;
+  bool ok = false;
+  QTimer::singleShot(0, &f, [&] {
+    f.setGeometry(f.screen()->availableGeometry());
+    // The second row of materials is the current one, as after a click.
+    f.Q_Material->setRecNo(2);
+    QTimer::singleShot(600, &f, [&] {
+      ok = f.grab().save(saida);
+      f.close();
+    });
+  });
+  f.AlteraRegistro(&lista.q);
+  return ok ? 0 : 2;
+}
