@@ -299,6 +299,411 @@
     </message>
 </context>
 <context>
+    <name>TF_CotacaoCompraDetalhe</name>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+150"/>
+        <source>Detalhes Compra de Suprimentos</source>
+        <translation>Supply Purchase Details</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Localiza</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atualiza Tela</source>
+        <translation>Refresh Screen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enviar Convites</source>
+        <translation>Send Invitations</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+621"/>
+        <source>&amp;Obter Vencedor</source>
+        <translation>&amp;Determine Winner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-13"/>
+        <source>&amp;Fechar Compra</source>
+        <translation>&amp;Close Purchase</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Processo Compra</source>
+        <translation>Purchase Process</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Data Abertura</source>
+        <translation>Opening Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+149"/>
+        <source>Local Entrega</source>
+        <translation>Delivery Place</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Redespacho</source>
+        <translation>Re-dispatch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Incluir Solicitação</source>
+        <translation>Add Request</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Excluir Solicitação</source>
+        <translation>Remove Request</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Incluir Participante</source>
+        <translation>Add Participant</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Inicio dos Fornecedores</source>
+        <translation>First Suppliers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Final dos Fornecedores</source>
+        <translation>Last Suppliers</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Prazo Entrega</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validade</source>
+        <translation>Valid Until</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prazo Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frete por Conta</source>
+        <translation>Freight Paid By</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Frete</source>
+        <translation>Freight Amount</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+212"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="-211"/>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Formato Envio</source>
+        <translation>Sending Format</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+765"/>
+        <source>Valor Ideal</source>
+        <translation>Ideal Price</translation>
+    </message>
+    <message>
+        <location line="-656"/>
+        <source>Excluir Participante</source>
+        <translation>Remove Participant</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Disp.</source>
+        <translation>Avail.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%ICMS</source>
+        <translation>%ICMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Acresc</source>
+        <translation>Surch.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desc</source>
+        <translation>Disc.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cadastrar Condições de Pagamento</source>
+        <translation>Register Payment Conditions</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Alterar Observações</source>
+        <translation>Change Notes</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Anexo</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Enviar Proposta</source>
+        <translation>Send Proposal</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Existem Créditos...</source>
+        <translation>Credits exist...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Alterar Vencedor</source>
+        <translation>Change Winner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alterar o vencedor</source>
+        <translation>Change the winner</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adicionar Vencedor</source>
+        <translation>Add Winner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicionar/Remover Vencedor</source>
+        <translation>Add/Remove Winner</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Encerrar Cotação</source>
+        <translation>Close Quotation</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>A Data de Validade deve ser maior ou igual a data atual! </source>
+        <translation>The validity date must be today or later! </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Não é possível alterar os dados, a cotação está encerrada!</source>
+        <translation>The data cannot be changed, the quotation is closed!</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+228"/>
+        <source>Código: </source>
+        <translation>Code: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descrição: </source>
+        <translation>Description: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solicitante: </source>
+        <translation>Requester: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marca Solicitada: </source>
+        <translation>Requested Brand: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> menor que o ideal</source>
+        <translation> below the ideal price</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> maior que o ideal</source>
+        <translation> above the ideal price</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-514"/>
+        <location line="+453"/>
+        <source>Carregando dados. Por favor aguarde...</source>
+        <translation>Loading data. Please wait...</translation>
+    </message>
+    <message>
+        <location line="-380"/>
+        <source>Impresso</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="-312"/>
+        <source>Desfazer Encerramento Cotação</source>
+        <translation>Reopen Quotation</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cotação encerrada</source>
+        <translation>Quotation closed</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Fornecedor finalizou digitação</source>
+        <translation>Supplier finished keying</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Liberado para digitação de preços</source>
+        <translation>Released for price keying</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+358"/>
+        <source>1 material</source>
+        <translation>1 material</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 materiais</source>
+        <translation>%1 materials</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location line="+23"/>
+        <source>Limpar Venced&amp;or</source>
+        <translation>Clear Winn&amp;er</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>&amp;Reabrir Compra</source>
+        <translation>&amp;Reopen Purchase</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheComandos.cpp" line="+143"/>
+        <source>Deseja excluir a solicitação?</source>
+        <translation>Remove the request?</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>O processo de compra ainda não foi gravado.</source>
+        <translation>The purchase process has not been saved yet.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Deseja excluir o participante %1 ?</source>
+        <translation>Remove the participant %1 ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Excluindo participante. Por favor aguarde...</source>
+        <translation>Removing participant. Please wait...</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid2</name>
     <message>
         <location filename="../../../framework/records/TF_DetailGrid2.cpp" line="+19"/>

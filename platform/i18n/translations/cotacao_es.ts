@@ -299,6 +299,411 @@
     </message>
 </context>
 <context>
+    <name>TF_CotacaoCompraDetalhe</name>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+150"/>
+        <source>Detalhes Compra de Suprimentos</source>
+        <translation>Detalles Compra de Suministros</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Localiza</source>
+        <translation>Localiza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Atualiza Tela</source>
+        <translation>Actualiza Pantalla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enviar Convites</source>
+        <translation>Enviar Invitaciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+621"/>
+        <source>&amp;Obter Vencedor</source>
+        <translation>&amp;Obtener Ganador</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-13"/>
+        <source>&amp;Fechar Compra</source>
+        <translation>&amp;Cerrar Compra</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Processo Compra</source>
+        <translation>Proceso Compra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Data Abertura</source>
+        <translation>Fecha Apertura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ordem Compra</source>
+        <translation>Orden Compra</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+149"/>
+        <source>Local Entrega</source>
+        <translation>Lugar Entrega</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Redespacho</source>
+        <translation>Redespacho</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Incluir Solicitação</source>
+        <translation>Incluir Solicitud</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Excluir Solicitação</source>
+        <translation>Excluir Solicitud</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Incluir Participante</source>
+        <translation>Incluir Participante</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Inicio dos Fornecedores</source>
+        <translation>Inicio de los Proveedores</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Final dos Fornecedores</source>
+        <translation>Final de los Proveedores</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Prazo Entrega</source>
+        <translation>Plazo Entrega</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prazo Pagamento</source>
+        <translation>Plazo Pago</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frete por Conta</source>
+        <translation>Flete por Cuenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Frete</source>
+        <translation>Valor Flete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+212"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="-211"/>
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acréscimo</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Formato Envio</source>
+        <translation>Formato Envío</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+765"/>
+        <source>Valor Ideal</source>
+        <translation>Valor Ideal</translation>
+    </message>
+    <message>
+        <location line="-656"/>
+        <source>Excluir Participante</source>
+        <translation>Excluir Participante</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Disp.</source>
+        <translation>Disp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário</source>
+        <translation>Unitario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%ICMS</source>
+        <translation>%ICMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Acresc</source>
+        <translation>Recarg.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desc</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Cadastrar Condições de Pagamento</source>
+        <translation>Registrar Condiciones de Pago</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Alterar Observações</source>
+        <translation>Modificar Observaciones</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Anexo</source>
+        <translation>Adjunto</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Enviar Proposta</source>
+        <translation>Enviar Propuesta</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Existem Créditos...</source>
+        <translation>Existen Créditos...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Alterar Vencedor</source>
+        <translation>Modificar Ganador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alterar o vencedor</source>
+        <translation>Modificar el ganador</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adicionar Vencedor</source>
+        <translation>Agregar Ganador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicionar/Remover Vencedor</source>
+        <translation>Agregar/Quitar Ganador</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Encerrar Cotação</source>
+        <translation>Cerrar Cotización</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>A Data de Validade deve ser maior ou igual a data atual! </source>
+        <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Não é possível alterar os dados, a cotação está encerrada!</source>
+        <translation>¡No es posible modificar los datos, la cotización está cerrada!</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+228"/>
+        <source>Código: </source>
+        <translation>Código: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descrição: </source>
+        <translation>Descripción: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solicitante: </source>
+        <translation>Solicitante: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Marca Solicitada: </source>
+        <translation>Marca Solicitada: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> menor que o ideal</source>
+        <translation> menor que el ideal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> maior que o ideal</source>
+        <translation> mayor que el ideal</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-514"/>
+        <location line="+453"/>
+        <source>Carregando dados. Por favor aguarde...</source>
+        <translation>Cargando datos. Por favor espere...</translation>
+    </message>
+    <message>
+        <location line="-380"/>
+        <source>Impresso</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="-312"/>
+        <source>Desfazer Encerramento Cotação</source>
+        <translation>Deshacer Cierre Cotización</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cotação encerrada</source>
+        <translation>Cotización cerrada</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Fornecedor finalizou digitação</source>
+        <translation>Proveedor finalizó la digitación</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Liberado para digitação de preços</source>
+        <translation>Liberado para digitación de precios</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+358"/>
+        <source>1 material</source>
+        <translation>1 material</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 materiais</source>
+        <translation>%1 materiales</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location line="+23"/>
+        <source>Limpar Venced&amp;or</source>
+        <translation>Limpiar Ganad&amp;or</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>&amp;Reabrir Compra</source>
+        <translation>&amp;Reabrir Compra</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheComandos.cpp" line="+143"/>
+        <source>Deseja excluir a solicitação?</source>
+        <translation>¿Desea excluir la solicitud?</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>O processo de compra ainda não foi gravado.</source>
+        <translation>El proceso de compra aún no fue grabado.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Deseja excluir o participante %1 ?</source>
+        <translation>¿Desea excluir al participante %1 ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Excluindo participante. Por favor aguarde...</source>
+        <translation>Excluyendo participante. Por favor espere...</translation>
+    </message>
+</context>
+<context>
     <name>TF_DetailGrid2</name>
     <message>
         <location filename="../../../framework/records/TF_DetailGrid2.cpp" line="+19"/>
