@@ -20,6 +20,7 @@
 #include "framework/lookups/TF_PesquisaGlobal.h"
 #include "framework/lookups/TF_PesquisaGlobal2.h"
 #include "framework/records/DBControls.h"
+#include "platform/i18n/LanguageDispatcher.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/grid/GridAdapter.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
@@ -91,6 +92,7 @@ private slots:
   void coresDasCelulasVencedoras();
   void localEntregaERedespacho();
   void fecharGravaParticipanteEditado();
+  void textosEmIngles();
 };
 
 // A process whose requests are bound but which has no participant yet shows
@@ -692,6 +694,35 @@ void TestCotacaoDetalhe::fecharGravaParticipanteEditado() {
   QCOMPARE(s.db.scalar("SELECT observacao_fornecedor FROM morva_mat.cotacao_compra_fornecedor WHERE codigo_fornecedor = 99001")
                .toString(),
            QStringLiteral("ENTREGA PARCIAL"));
+}
+
+// Switching to English while a process is shown: captions, hints and the
+// captions that follow the stage and each participant's status.
+void TestCotacaoDetalhe::textosEmIngles() {
+  SESSAO_COMPRADOR(s);
+  ScriptedDialogService dialogs;
+  morva::i18n::LanguageDispatcher idioma;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(102));
+  TF_CotacaoCompraDetalhe f;
+  QString titulo, vencedor, encerrar, situacao, legenda, coluna1;
+  quandoAberto(&f, [&] {
+    idioma.setActiveLanguage(morva::i18n::English);
+    titulo = f.windowTitle();
+    vencedor = f.b_vencedor->text();
+    encerrar = f.componenteSlot<QPushButton>(QStringLiteral("btnEncerrarCotacao"), 1)->text();
+    situacao = f.componenteSlot<QLabel>(QStringLiteral("imgFornecedor"), 1)->toolTip();
+    legenda = f.findChild<QLabel*>(QStringLiteral("lblLegPrazoPagamento"))->text();
+    coluna1 = f.findChild<QTableView*>(QStringLiteral("cxGridFor_1"))->model()->headerData(1, Qt::Horizontal).toString();
+    idioma.setActiveLanguage(morva::i18n::Portuguese);
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(titulo, QStringLiteral("Supply Purchase Details"));
+  QCOMPARE(vencedor, QStringLiteral("Clear Winn&er"));
+  QCOMPARE(encerrar, QStringLiteral("Reopen Quotation"));
+  QCOMPARE(situacao, QStringLiteral("Quotation closed"));
+  QCOMPARE(legenda, QStringLiteral("Payment Terms"));
+  QCOMPARE(coluna1, QStringLiteral("Unit Price"));
 }
 
 QTEST_MAIN(TestCotacaoDetalhe)
