@@ -107,7 +107,8 @@ void TestCotacaoDetalhe::processoSemParticipantes() {
   QStringList materiais, ideal, quantidades;
   int criados = -1;
   QString total;
-  bool vencedorHabilitado = true;
+  bool vencedorHabilitado = true, inserindo = true;
+  int linhasAposInserir = -1;
   quandoAberto(&f, [&] {
     materiais = coluna(f.cxGridMaterial, QStringLiteral("nome_material"));
     quantidades = coluna(f.cxGridMaterial, QStringLiteral("quantidade_solicitacao"));
@@ -115,8 +116,14 @@ void TestCotacaoDetalhe::processoSemParticipantes() {
     criados = f.FUltimoIndiceFornecedorCriado;
     total = f.lblTotalValorIdeal->text();
     vencedorHabilitado = f.b_vencedor->isEnabled();
+    // Materials come only from requests: a row inserted into the pivot goes at once.
+    f.Q_Material->append();
+    linhasAposInserir = f.Q_Material->recordCount();
+    inserindo = f.Q_Material->isEditing();
   });
   f.AlteraRegistro(&lista.q);
+  QCOMPARE(linhasAposInserir, 2);
+  QVERIFY(!inserindo);
   QCOMPARE(materiais, QStringList({"MATERIAL TESTE 099101", "MATERIAL TESTE 099102"}));
   QCOMPARE(quantidades, QStringList({"3", "5"}));
   QCOMPARE(ideal, QStringList({"0,00", "0,00"}));
