@@ -14,7 +14,7 @@ INSERT INTO seed_pedido VALUES
    'TROCA DOS ROLAMENTOS DO MANCAL DIANTEIRO', 'S', 1, NULL),
   (902, 1, 2,  1, 30004, 6,    NULL,   12, 0, NULL, 300, 3, NULL, NULL, 'S', 1, NULL),
   (903, 1, 2,  1, 30006, 10,   NULL,   10, 0, NULL, 300, 3, NULL, NULL, 'S', 1, NULL),
-  (904, 1, 3,  2, 30016, 1,    'WEG',  10, 1, 7002, 300, 4, 'MOTOR DE REPOSIÇÃO PARA O MISTURADOR 03. VER ESPECIFICAÇÃO ANEXA.',
+  (904, 1, 3,  2, 30016, 1,    'WEG',  10, 1, 7002, 300, 4, 'MOTOR DE REPOSIÇÃO PARA O MISTURADOR 03. VER FICHA TÉCNICA ANEXA.',
    'MISTURADOR DA LINHA DE MASSAS', 'S', 1, NULL),
   (905, 1, 3,  2, 30013, 2,    NULL,   10, 0, 7002, 300, 4, NULL, NULL, 'S', 1, NULL),
   (906, 1, 4,  1, 30011, 300,  NULL,   10, 0, NULL, 300, 3, NULL, NULL, 'S', 1, NULL),
@@ -78,7 +78,7 @@ SELECT p.numero,
 -- The motor request carries its technical data sheet for the suppliers.
 INSERT INTO morva_mat.solicitacao_compra_anexos (id_solicitacao_compra_anexos, ano_solicitacao, numero_solicitacao,
   nome_arquivo, observacao, anexo, enviar_fornecedor, usuario, data)
-SELECT 1, s.ano_solicitacao, s.numero_solicitacao, 'ESPECIFICACAO_MOTOR_5CV.TXT', 'ESPECIFICAÇÃO TÉCNICA DO MOTOR',
+SELECT 1, s.ano_solicitacao, s.numero_solicitacao, 'FICHA_TECNICA_MOTOR_5CV.TXT', 'FICHA TÉCNICA DO MOTOR',
        convert_to('MOTOR ELÉTRICO TRIFÁSICO 5CV 4 POLOS' || chr(10) ||
                   'TENSÃO 220/380V - 60HZ - CARCAÇA 100L - GRAU DE PROTEÇÃO IP55' || chr(10) ||
                   'RENDIMENTO IR3 PREMIUM - FORMA CONSTRUTIVA B3D' || chr(10), 'UTF8'),

@@ -80,7 +80,7 @@ INSERT INTO seed_req VALUES
   (821, 105, 10021, 10,   11, 2, 'HP',        NULL, NULL),
   (822, 105, 10024, 15,   13, 4, NULL,        NULL, NULL),
   (823, 106, 30011, 300,  10, 2, NULL,        7003, NULL),
-  (824, 106, 30013, 3,    10, 2, NULL,        7003, 'CONFORME ESPECIFICAÇÃO ANEXA.'),
+  (824, 106, 30013, 3,    10, 2, NULL,        7003, 'CONFORME FICHA TÉCNICA ANEXA.'),
   (825, 106, 30015, 30,   12, 3, '3M',        NULL, NULL),
   (826, 107, 30020, 4,    12, 2, NULL,        NULL, NULL),
   (827, 107, 30021, 2,    12, 2, NULL,        NULL, NULL),
@@ -685,7 +685,7 @@ SELECT 1000 + row_number() OVER (ORDER BY h.n, h.material), 100 + h.n, h.materia
 -- supplier; the order dispatch sends it along.
 INSERT INTO morva_mat.solicitacao_compra_anexos (id_solicitacao_compra_anexos, ano_solicitacao, numero_solicitacao,
   nome_arquivo, observacao, anexo, enviar_fornecedor, usuario, data)
-SELECT 2, s.ano_solicitacao, s.numero_solicitacao, 'ESPECIFICACAO_CONTATOR.TXT', 'ESPECIFICAÇÃO DO CONTATOR',
+SELECT 2, s.ano_solicitacao, s.numero_solicitacao, 'FICHA_TECNICA_CONTATOR.TXT', 'FICHA TÉCNICA DO CONTATOR',
        convert_to('CONTATOR TRIPOLAR 25A - BOBINA 220VCA 60HZ - 1NA+1NF - CATEGORIA AC-3' || chr(10), 'UTF8'),
        1, 'JLIMA', s.data
   FROM morva_mat.solicitacao_compra s
