@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>InconsistenciaReport</name>
+    <message>
+        <location filename="../../../boundary/errors/InconsistenciaReport.cpp" line="+37"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies List</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Espécie</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Morva - Sistemas Corporativos - RB</source>
+        <translation>Morva - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
     <name>Module</name>
     <message>
         <location filename="../../../boundary/entry/Module.cpp" line="+74"/>
@@ -37,7 +100,7 @@
     <message>
         <location filename="../../report/Document.cpp" line="+23"/>
         <source>%1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -46,29 +109,29 @@
         <location line="+5"/>
         <location line="+71"/>
         <source>Não foi possível gravar o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+4"/>
         <source>Não foi possível iniciar a impressão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not start printing.</translation>
     </message>
     <message>
         <location filename="../../report/Report.cpp" line="+150"/>
         <source>O relatório já está sendo gerado.</source>
-        <translation type="unfinished"></translation>
+        <translation>The report is already being generated.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>As margens do relatório não deixam espaço na página.</source>
-        <translation type="unfinished"></translation>
+        <translation>The report margins leave no room on the page.</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+384"/>
         <source>O campo %1 não existe em %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The field %1 does not exist in %2.</translation>
     </message>
 </context>
 <context>
@@ -135,7 +198,7 @@
     <message>
         <location filename="../../../framework/records/DBControls.cpp" line="+35"/>
         <source>&quot;%1&quot; não é um valor válido para o campo %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a valid value for the field %2.</translation>
     </message>
 </context>
 <context>
@@ -143,48 +206,48 @@
     <message>
         <location filename="../../../framework/printing/TF_Consult_Form5.cpp" line="+22"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exibir detalhes do item selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Show details of the selected item</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imprimir os dados da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the query data</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exibir o gráfico da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the query chart</translation>
     </message>
 </context>
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+97"/>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+112"/>
         <source>Compra de Suprimentos</source>
         <translation>Supplies Purchasing</translation>
     </message>
@@ -288,7 +351,7 @@
         <translation>Purchase Order(s)</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+69"/>
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Extension history of the selected process</translation>
     </message>
@@ -709,49 +772,49 @@
         <location filename="../../../framework/records/TF_DetailGrid2.cpp" line="+19"/>
         <location line="+6"/>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Grava e insere um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves and inserts a new record</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Grava e fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves and closes the screen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Fechar a tela</source>
-        <translation type="unfinished">Close the screen</translation>
+        <translation>Close the screen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modify</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
 </context>
 <context>
@@ -760,59 +823,59 @@
         <location filename="../../../framework/records/TF_DetailGrid5.cpp" line="+22"/>
         <location line="+6"/>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Grava e insere um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves and inserts a new record</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Grava e fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves and closes the screen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Fechar a tela</source>
-        <translation type="unfinished">Close the screen</translation>
+        <translation>Close the screen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modify</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the record?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Data changed. Save the record?</translation>
     </message>
 </context>
 <context>
@@ -1735,94 +1798,94 @@
     <message>
         <location filename="../../../framework/printing/TF_Preview.cpp" line="+127"/>
         <source>Visualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished">Print the report</translation>
+        <translation>Print the report</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>First page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Próxima página</source>
-        <translation type="unfinished"></translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Última página</source>
-        <translation type="unfinished"></translation>
+        <translation>Last page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ir para a página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to page ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paginação</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+8"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Width</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Página Inteira</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole Page</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tamanho Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal Size</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imprime</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ir para página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to page ...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -1830,37 +1893,37 @@
     <message>
         <location filename="../../../framework/printing/TF_Print_Form.cpp" line="+26"/>
         <source>Relatorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Report</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exibe o relatório no vídeo</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the report on screen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imprime o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the report</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the screen</translation>
     </message>
 </context>
 <context>
@@ -1916,22 +1979,22 @@
     <message>
         <location filename="../../../framework/printing/TF_Relatorio_Default.cpp" line="+21"/>
         <source>Título do Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Report Title</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>MORVA - Sistemas Corporativos</source>
-        <translation type="unfinished"></translation>
+        <translation>MORVA - Sistemas Corporativos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Issued:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page:</translation>
     </message>
 </context>
 <context>
@@ -2007,7 +2070,7 @@
     <message>
         <location filename="../../report/Viewer.cpp" line="+108"/>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>InconsistenciaReport</name>
+    <message>
+        <location filename="../../../boundary/errors/InconsistenciaReport.cpp" line="+37"/>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación Inconsistencias Contabilización</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Morva - Sistemas Corporativos - RB</source>
+        <translation>Morva - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
     <name>Module</name>
     <message>
         <location filename="../../../boundary/entry/Module.cpp" line="+74"/>
@@ -37,7 +100,7 @@
     <message>
         <location filename="../../report/Document.cpp" line="+23"/>
         <source>%1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -46,29 +109,29 @@
         <location line="+5"/>
         <location line="+71"/>
         <source>Não foi possível gravar o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible grabar el archivo %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+4"/>
         <source>Não foi possível iniciar a impressão.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible iniciar la impresión.</translation>
     </message>
     <message>
         <location filename="../../report/Report.cpp" line="+150"/>
         <source>O relatório já está sendo gerado.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe ya se está generando.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>As margens do relatório não deixam espaço na página.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los márgenes del informe no dejan espacio en la página.</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+384"/>
         <source>O campo %1 não existe em %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo %1 no existe en %2.</translation>
     </message>
 </context>
 <context>
@@ -135,7 +198,7 @@
     <message>
         <location filename="../../../framework/records/DBControls.cpp" line="+35"/>
         <source>&quot;%1&quot; não é um valor válido para o campo %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un valor válido para el campo %2.</translation>
     </message>
 </context>
 <context>
@@ -143,48 +206,48 @@
     <message>
         <location filename="../../../framework/printing/TF_Consult_Form5.cpp" line="+22"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiza un registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detalles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exibir detalhes do item selecionado</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles del ítem seleccionado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imprimir os dados da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los datos de la consulta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exibir o gráfico da consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el gráfico de la consulta</translation>
     </message>
 </context>
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+97"/>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+112"/>
         <source>Compra de Suprimentos</source>
         <translation>Compra de Suministros</translation>
     </message>
@@ -288,7 +351,7 @@
         <translation>Orden(es) Compra</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+69"/>
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Historial de prórrogas del proceso seleccionado</translation>
     </message>
@@ -709,49 +772,49 @@
         <location filename="../../../framework/records/TF_DetailGrid2.cpp" line="+19"/>
         <location line="+6"/>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Grava e insere um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba e inserta un nuevo registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graba</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Grava e fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba y cierra la pantalla</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Fechar a tela</source>
-        <translation type="unfinished">Cerrar la pantalla</translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrega</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borra</translation>
     </message>
 </context>
 <context>
@@ -760,59 +823,59 @@
         <location filename="../../../framework/records/TF_DetailGrid5.cpp" line="+22"/>
         <location line="+6"/>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Grava e insere um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba e inserta un nuevo registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graba</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Grava e fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Graba y cierra la pantalla</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Fechar a tela</source>
-        <translation type="unfinished">Cerrar la pantalla</translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrega</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea borrar el registro?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
     </message>
 </context>
 <context>
@@ -1735,94 +1798,94 @@
     <message>
         <location filename="../../../framework/printing/TF_Preview.cpp" line="+127"/>
         <source>Visualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista Previa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imprimir o relatório</source>
-        <translation type="unfinished">Imprimir el informe</translation>
+        <translation>Imprimir el informe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Próxima página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Última página</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ir para a página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paginação</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginación</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+8"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de Página</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Página Inteira</source>
-        <translation type="unfinished"></translation>
+        <translation>Página Entera</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tamanho Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño Normal</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Imprime</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ir para página ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a página ...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -1830,37 +1893,37 @@
     <message>
         <location filename="../../../framework/printing/TF_Print_Form.cpp" line="+26"/>
         <source>Relatorio</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exibe o relatório no vídeo</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el informe en pantalla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imprime o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el informe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fecha a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la pantalla</translation>
     </message>
 </context>
 <context>
@@ -1916,22 +1979,22 @@
     <message>
         <location filename="../../../framework/printing/TF_Relatorio_Default.cpp" line="+21"/>
         <source>Título do Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del Informe</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>MORVA - Sistemas Corporativos</source>
-        <translation type="unfinished"></translation>
+        <translation>MORVA - Sistemas Corporativos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisión:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Página:</translation>
     </message>
 </context>
 <context>
@@ -2007,7 +2070,7 @@
     <message>
         <location filename="../../report/Viewer.cpp" line="+108"/>
         <source>Página %1 de %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
