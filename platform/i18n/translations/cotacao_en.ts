@@ -870,12 +870,12 @@
     <message>
         <location line="+1"/>
         <source>Deseja excluir registro?</source>
-        <translation>Delete the record?</translation>
+        <translation>Do you delete record?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Data changed. Save the record?</translation>
+        <translation>Data changed. Do you save the record?</translation>
     </message>
 </context>
 <context>

@@ -870,12 +870,12 @@
     <message>
         <location line="+1"/>
         <source>Deseja excluir registro?</source>
-        <translation>¿Desea borrar el registro?</translation>
+        <translation>Desea borrar el registro?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+        <translation>Datos alterados. Desea grabar el registro?</translation>
     </message>
 </context>
 <context>
