@@ -23,7 +23,7 @@ export QT_QPA_PLATFORM=offscreen
 if [ "$mode" = "--bench" ]; then
   found=0
   for b in "$build"/bench/*; do
-    [ -x "$b" ] || continue
+    [ -f "$b" ] && [ -x "$b" ] || continue
     found=1
     echo "== $(basename "$b")"
     "$b"
