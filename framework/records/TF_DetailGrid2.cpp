@@ -4,7 +4,6 @@
 #include <QShowEvent>
 #include <QToolButton>
 
-#include "framework/records/RecordTexts.h"
 #include "platform/ui/CommandGuard.h"
 
 using morva::ui::connectGuarded;
@@ -12,7 +11,6 @@ using morva::ui::connectGuarded;
 TF_DetailGrid2::TF_DetailGrid2(QWidget* parent)
     : TF_Global_Form(parent), morva::framework::RecordForm(this, Generation::Two) {
   setObjectName(QStringLiteral("F_DetailGrid2"));
-  morva::framework::installRecordFormTexts();
   buildRecordForm();
 
   morva::i18n::FormTexts& t = texts();

@@ -4,7 +4,6 @@
 #include <QShowEvent>
 #include <QToolButton>
 
-#include "framework/records/RecordTexts.h"
 #include "platform/db/Query.h"
 #include "platform/ui/BusyScopes.h"
 #include "platform/ui/WaitOverlay.h"
@@ -15,7 +14,6 @@ using morva::ui::connectGuarded;
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
     : TF_Global_Form5(parent), morva::framework::RecordForm(this, Generation::Five) {
   setObjectName(QStringLiteral("F_DetailGrid5"));
-  morva::framework::installRecordFormTexts();
   buildRecordForm();
 
   morva::i18n::FormTexts& t = texts();
