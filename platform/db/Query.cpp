@@ -218,39 +218,17 @@ void Query::open() {
   if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
     throw DbError(QStringLiteral("%1: the statement returned no rows to open").arg(objectName()));
 
+  resetFieldLayout();
   const int nf = PQnfields(r.get());
   const int nr = PQntuples(r.get());
   m_dateStyle = conn.dateStyle();
 
-  // Fields: keep the objects of names seen before, so references stay valid.
-  for (Field* f : m_fieldOrder) f->m_index = -1;
-  m_fieldOrder.clear();
-  m_fieldIndex.clear();
   std::vector<pg::Oid> oids(static_cast<size_t>(nf));
   for (int c = 0; c < nf; ++c) {
-    const QString name = QString::fromUtf8(PQfname(r.get(), c));
-    const QString key = name.toLower();
-    Field* f = nullptr;
-    for (const auto& existing : m_allFields) {
-      if (existing->m_index < 0 && existing->m_name.compare(name, Qt::CaseInsensitive) == 0) {
-        f = existing.get();
-        break;
-      }
-    }
-    if (!f) {
-      m_allFields.push_back(std::unique_ptr<Field>(new Field(this, name)));
-      f = m_allFields.back().get();
-    }
-    f->m_name = name;
-    f->m_index = c;
-    f->m_oid = PQftype(r.get(), c);
-    f->m_type = pg::typeOfOid(f->m_oid);
     const int mod = PQfmod(r.get(), c);
-    f->m_size = (f->m_oid == pg::kVarchar || f->m_oid == pg::kBpchar) && mod > 4 ? mod - 4 : 0;
-    oids[size_t(c)] = f->m_oid;
-    m_fieldOrder.push_back(f);
-    // A repeated column name: only the first column is reachable by name.
-    if (!m_fieldIndex.contains(key)) m_fieldIndex.insert(key, f);
+    oids[size_t(c)] = PQftype(r.get(), c);
+    setFieldLayout(c, QString::fromUtf8(PQfname(r.get(), c)), oids[size_t(c)],
+                   (oids[size_t(c)] == pg::kVarchar || oids[size_t(c)] == pg::kBpchar) && mod > 4 ? mod - 4 : 0);
   }
 
   m_rows.clear();
@@ -280,6 +258,41 @@ void Query::open() {
     rp->original = rp->values;
     m_rows.push_back(std::move(rp));
   }
+  finishOpen(conn);
+}
+
+// Fields: the objects of names seen before are kept, so references stay valid.
+void Query::resetFieldLayout() {
+  for (Field* f : m_fieldOrder) f->m_index = -1;
+  m_fieldOrder.clear();
+  m_fieldIndex.clear();
+}
+
+void Query::setFieldLayout(int column, const QString& name, pg::Oid oid, int size) {
+  const QString key = name.toLower();
+  Field* f = nullptr;
+  for (const auto& existing : m_allFields) {
+    if (existing->m_index < 0 && existing->m_name.compare(name, Qt::CaseInsensitive) == 0) {
+      f = existing.get();
+      break;
+    }
+  }
+  if (!f) {
+    m_allFields.push_back(std::unique_ptr<Field>(new Field(this, name)));
+    f = m_allFields.back().get();
+  }
+  f->m_name = name;
+  f->m_index = column;
+  f->m_oid = oid;
+  f->m_type = pg::typeOfOid(oid);
+  f->m_size = size;
+  m_fieldOrder.push_back(f);
+  // A repeated column name: only the first column is reachable by name.
+  if (!m_fieldIndex.contains(key)) m_fieldIndex.insert(key, f);
+}
+
+void Query::finishOpen(Connection& conn) {
+  const int nr = int(m_rows.size());
   m_readOrder = m_rows;
   m_deleted.clear();
   m_cur = nr > 0 ? 0 : -1;
@@ -294,6 +307,32 @@ void Query::open() {
   emitReset();
   fire(afterOpen);
   fire(afterScroll);
+}
+
+void Query::openFrom(const Query& source, const std::vector<int>& rows) {
+  if (m_active) return;
+  source.requireActive();
+  if (source.isEditing()) throw DbError(QStringLiteral("%1: the rows to open are being edited").arg(source.objectName()));
+  for (int r : rows)
+    if (r < 0 || r >= source.recordCount())
+      throw DbError(QStringLiteral("%1: no row %2 to open from").arg(source.objectName()).arg(r));
+  fire(beforeOpen);
+  Connection& conn = source.m_registeredOn ? *source.m_registeredOn : source.connection();
+  m_dateStyle = source.m_dateStyle;
+  resetFieldLayout();
+  for (int c = 0; c < source.fieldCount(); ++c) {
+    const Field* f = source.m_fieldOrder[size_t(c)];
+    setFieldLayout(c, f->m_name, f->m_oid, f->m_size);
+  }
+  m_rows.clear();
+  m_rows.reserve(rows.size());
+  for (int r : rows) {
+    auto rp = std::make_shared<Row>();
+    rp->values = source.m_rows[size_t(r)]->values;
+    rp->original = rp->values;
+    m_rows.push_back(std::move(rp));
+  }
+  finishOpen(conn);
 }
 
 void Query::close() {

@@ -76,6 +76,11 @@ public:
 
   // --- running ---------------------------------------------------------------
   void open();
+  // Opens with the field layout of an open query and a copy of the given rows
+  // of it (0-based, in that order), as if its own statement had read them:
+  // one statement can fill several data sets. The rows belong to this query
+  // from then on; its own statement is used when it is opened again.
+  void openFrom(const Query& source, const std::vector<int>& rows);
   void close();
   bool isActive() const { return m_active; }
   void setActive(bool active) { active ? open() : close(); }
@@ -189,6 +194,9 @@ private:
   };
 
   void reparse();
+  void resetFieldLayout();
+  void setFieldLayout(int column, const QString& name, pg::Oid oid, int size);
+  void finishOpen(Connection& conn);
   std::vector<pg::Bound> bindParams();
   void bindFromMaster();
   void refreshFromMaster();

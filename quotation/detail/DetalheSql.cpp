@@ -13,7 +13,10 @@ QString com(const char* palavra) {
 
 }  // namespace
 
-QStringList sqlFornecedor() {
+namespace {
+
+// The participants of the process :ano_processo / :numero_processo.
+QStringList participantes() {
   return {
       // Every column of the participant but the attached file's content, which
       // is read only when the file is opened.
@@ -47,9 +50,14 @@ QStringList sqlFornecedor() {
       QStringLiteral("  LEFT JOIN morva_mat.local_entrega le ON le.sequencial_local_entrega = f.sequencial_local_entrega"),
       QStringLiteral(" WHERE c.ano_processo = :ano_processo"),
       QStringLiteral("   AND c.numero_processo = :numero_processo"),
-      QStringLiteral("   AND f.ordem = :ordem"),
   };
 }
+
+}  // namespace
+
+QStringList sqlFornecedor() { return participantes() << QStringLiteral("   AND f.ordem = :ordem"); }
+
+QStringList sqlFornecedores() { return participantes() << QStringLiteral(" ORDER BY f.ordem"); }
 
 QStringList sqlFornecedorModify() {
   return {
@@ -108,6 +116,22 @@ QStringList sqlPrazoPagamento() {
   };
 }
 
+QStringList sqlPrazosParticipantes() {
+  return {
+      com("SELECT") + QStringLiteral(" c.id_condicao_pagamento_compra, c.descricao, c.desconto,"),
+      QStringLiteral("       p.codigo_fornecedor AS codigo_participante"),
+      QStringLiteral("  FROM (SELECT DISTINCT f.codigo_fornecedor"),
+      QStringLiteral("          FROM morva_mat.cotacao_compra cc"),
+      QStringLiteral("          JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra = cc.id_cotacao_compra"),
+      QStringLiteral("         WHERE cc.ano_processo = :ano_processo"),
+      QStringLiteral("           AND cc.numero_processo = :numero_processo) p"),
+      QStringLiteral("  JOIN morva_mat.condicao_pagamento_compra c"),
+      QStringLiteral("    ON COALESCE(c.codigo_fornecedor, 0) = 0"),
+      QStringLiteral("    OR c.codigo_fornecedor = p.codigo_fornecedor"),
+      QStringLiteral(" ORDER BY p.codigo_fornecedor, c.descricao"),
+  };
+}
+
 QStringList sqlTotalFornecedores() {
   return {
       com("SELECT") + QStringLiteral(" COUNT(*) AS total"),
@@ -136,12 +160,15 @@ QStringList sqlParametros() {
 
 QStringList sqlExisteVencedor() {
   return {
+      // Participant by participant, each through its own proposal rows.
       com("SELECT") + QStringLiteral(" 1 AS existe"),
       QStringLiteral("  FROM morva_mat.cotacao_compra_fornecedor f"),
-      QStringLiteral("  JOIN morva_mat.cotacao_compra_material m"),
-      QStringLiteral("    ON m.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor"),
+      QStringLiteral(" CROSS JOIN LATERAL (SELECT 1"),
+      QStringLiteral("                       FROM morva_mat.cotacao_compra_material m"),
+      QStringLiteral("                      WHERE m.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor"),
+      QStringLiteral("                        AND m.vencedor = 1"),
+      QStringLiteral("                      FETCH FIRST 1 ROW ONLY) v"),
       QStringLiteral(" WHERE f.id_cotacao_compra = :id_cotacao_compra"),
-      QStringLiteral("   AND m.vencedor = 1"),
       QStringLiteral(" FETCH FIRST 1 ROW ONLY"),
   };
 }

@@ -10,6 +10,9 @@ namespace morva::quotation::detalhe {
 // process :ano_processo / :numero_processo, with its currency, payment
 // condition, supplier name, seller, credits, sending format and place.
 QStringList sqlFornecedor();
+// Every participant of the process in slot order (the columns of `Q_Fornecedor`),
+// read once to fill all the slots.
+QStringList sqlFornecedores();
 // `Upd_Fornecedor`: modify, insert and delete of a participant.
 QStringList sqlFornecedorModify();
 QStringList sqlFornecedorInsert();
@@ -17,6 +20,10 @@ QStringList sqlFornecedorDelete();
 // `Q_PrazoPagamento` (one copy per slot): payment conditions of the supplier
 // :codigo_fornecedor or of every supplier, by description.
 QStringList sqlPrazoPagamento();
+// The payment conditions of every participant of the process at once: the
+// columns of `Q_PrazoPagamento` and `codigo_participante`, by participant and
+// description.
+QStringList sqlPrazosParticipantes();
 // `Q_TotalFornecedores`: `total`, the count of participants of the process.
 QStringList sqlTotalFornecedores();
 // `Q_Parametros`: the purchasing parameters of the company :codigo_empresa.

@@ -330,4 +330,8 @@ private:
   // (supplier -> ID_HOMOLOG_FORNECEDOR, or 0 when not current); empty otherwise.
   QHash<qlonglong, int> m_homologacoes;
   bool m_homologacoesLidas = false;
+  // The participants' payment conditions read at once by OpenQueryFornecedor
+  // (supplier -> its rows of m_prazosParticipantes); null otherwise.
+  const morva::db::Query* m_prazosParticipantes = nullptr;
+  QHash<qlonglong, std::vector<int>> m_prazosPorFornecedor;
 };

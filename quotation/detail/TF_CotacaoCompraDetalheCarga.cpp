@@ -226,10 +226,37 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
     }
   }
   m_homologacoesLidas = true;
+  // Every participant and every participant's payment conditions in one
+  // statement each; the slots take their rows from them.
+  Query participantes, prazos;
+  std::vector<std::vector<int>> linhaDoSlot(size_t(m_numFornecedores) + 1);
+  m_prazosPorFornecedor.clear();
+  if (m_numFornecedores > 0) {
+    for (Query* q : {&participantes, &prazos}) {
+      q->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+      q->setSql(q == &participantes ? sqld::sqlFornecedores() : sqld::sqlPrazosParticipantes());
+      q->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
+      q->paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
+      q->open();
+    }
+    const int ordem = participantes.fieldByName(QStringLiteral("ordem")).index();
+    for (int r = 0; r < participantes.recordCount(); ++r) {
+      const int n = participantes.value(r, ordem).toInt();
+      if (n >= 1 && n <= m_numFornecedores) linhaDoSlot[size_t(n)].push_back(r);
+    }
+    const int participante = prazos.fieldByName(QStringLiteral("codigo_participante")).index();
+    for (int r = 0; r < prazos.recordCount(); ++r)
+      m_prazosPorFornecedor[prazos.value(r, participante).toLongLong()].push_back(r);
+    m_prazosParticipantes = &prazos;
+  }
   struct Fim {
-    bool& lidas;
-    ~Fim() { lidas = false; }
-  } fim{m_homologacoesLidas};
+    TF_CotacaoCompraDetalhe& f;
+    ~Fim() {
+      f.m_homologacoesLidas = false;
+      f.m_prazosParticipantes = nullptr;
+      f.m_prazosPorFornecedor.clear();
+    }
+  } fim{*this};
   try {
     for (int n = 1; n <= m_numFornecedores; ++n) {
       Slot* s = slot(n);
@@ -240,7 +267,7 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
       q->paramByName(QStringLiteral("ordem")).setValue(n);
       s->abrindo = true;
       try {
-        q->open();
+        q->openFrom(participantes, linhaDoSlot[size_t(n)]);
       } catch (...) {
         s->abrindo = false;
         throw;
@@ -302,7 +329,10 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(int n) {
   Query* p = s->Q_PrazoPagamento;
   p->close();
   p->paramByName(QStringLiteral("codigo_fornecedor")).setValue(fornecedor);
-  p->open();
+  if (m_prazosParticipantes)
+    p->openFrom(*m_prazosParticipantes, m_prazosPorFornecedor.value(fornecedor.toLongLong()));
+  else
+    p->open();
 
   s->txtPrazoEntrega->setText(
       Q_Parametros->isActive() && !Q_Parametros->isEmpty()

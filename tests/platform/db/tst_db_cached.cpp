@@ -67,6 +67,7 @@ private slots:
   void commentUpdateSetIsAnInMemoryList();
   void missingStatementRefusesRows();
   void withoutCacheEachPostWrites();
+  void rowsOpenedFromAnotherQueryAreItsOwn();
 };
 
 void TestDbCached::changesStayInCacheUntilApplied() {
@@ -321,6 +322,60 @@ void TestDbCached::withoutCacheEachPostWrites() {
   f.q.deleteRow();
   QCOMPARE(f.table().size(), 2);
   QVERIFY(!f.q.updatesPending());
+}
+
+// One statement fills several data sets: each takes its rows as if its own
+// statement had read them, edits them through its update set and reads again
+// with its own statement.
+void TestDbCached::rowsOpenedFromAnotherQueryAreItsOwn() {
+  FIXTURE(f);
+  UpdateSet upd;
+  fillUpdateSet(upd);
+  Query slot;
+  slot.setObjectName("Q_Condicao_2");
+  slot.setConnection(f.conn.get());
+  slot.setCachedUpdates(true);
+  slot.setUpdateObject(&upd);
+  slot.setSql({"SELECT id, descricao, perc FROM cond WHERE id = :id"});
+  slot.paramByName("id").setAsInteger(1);
+  QStringList events;
+  slot.afterOpen = [&](Query& q) { events << QString("open %1").arg(q.recordCount()); };
+  slot.afterScroll = [&](Query&) { events << "scroll"; };
+
+  slot.openFrom(f.q, {2, 1});
+  QCOMPARE(events, (QStringList{"open 2", "scroll"}));
+  QCOMPARE(slot.fieldNames(), f.q.fieldNames());
+  QCOMPARE(slot.fieldByName("descricao").asString(), QString("60 dias"));
+  QCOMPARE(slot.fieldByName("descricao").size(), 30);
+  slot.next();
+  QCOMPARE(slot.fieldByName("id").asInteger(), 2);
+
+  // Its edits are its own, and go to the database through its update set.
+  slot.edit();
+  slot.fieldByName("id").setAsInteger(20);
+  slot.post();
+  QCOMPARE(f.q.fieldByName("id").asInteger(), 1);
+  QVERIFY(!f.q.updatesPending());
+  slot.applyUpdates();
+  slot.commitUpdates();
+  QCOMPARE(f.table(), (QStringList{"1|À vista|100.00", "3|60 dias|50.00", "20|30 dias|50.00"}));
+
+  // Opened again, it reads with its own statement.
+  slot.close();
+  slot.open();
+  QCOMPARE(slot.recordCount(), 1);
+  QCOMPARE(slot.fieldByName("descricao").asString(), QString("À vista"));
+
+  // No rows: open and empty. A row the source does not have: nothing opens.
+  slot.close();
+  slot.openFrom(f.q, {});
+  QVERIFY(slot.isActive());
+  QVERIFY(slot.isEmpty());
+  slot.close();
+  QVERIFY_THROWS_EXCEPTION(DbError, slot.openFrom(f.q, {3}));
+  QVERIFY(!slot.isActive());
+  f.q.close();
+  QVERIFY_THROWS_EXCEPTION(DbError, slot.openFrom(f.q, {0}));
 }
 
 QTEST_GUILESS_MAIN(TestDbCached)

@@ -80,6 +80,7 @@ private slots:
   void duasSolicitacoesDoMaterial();
   void excluirUnicaSolicitacaoDoMaterial();
   void excluirParticipanteReorganizaSlots();
+  void cadaSlotComSeuParticipanteESuasCondicoes();
   void estagiosDoProcesso_data();
   void estagiosDoProcesso();
   void situacaoDosParticipantes();
@@ -326,6 +327,49 @@ void TestCotacaoDetalhe::excluirParticipanteReorganizaSlots() {
   QCOMPARE(banco(s.db, "SELECT codigo_fornecedor, ordem FROM morva_mat.cotacao_compra_fornecedor f JOIN "
                        "morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.numero_processo = 901 ORDER BY 2"),
            QStringList({"99001|1", "99003|2"}));
+}
+
+// Every participant and every payment condition are read at once: each slot
+// still shows its own participant, the general conditions and only its own
+// supplier's, with the stored condition chosen.
+void TestCotacaoDetalhe::cadaSlotComSeuParticipanteESuasCondicoes() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(902) + sqlSolicitacao(902, 1, 1, 10) + sqlParticipante(902, 1, 2) +
+            sqlParticipante(902, 2, 1) +
+            "INSERT INTO morva_mat.condicao_pagamento_compra (descricao, codigo_fornecedor) VALUES "
+            "('EXCLUSIVA 99001', 99001), ('EXCLUSIVA 99002', 99002), ('EXCLUSIVA 99003', 99003);"
+            "UPDATE morva_mat.cotacao_compra_fornecedor f SET id_condicao_pagamento_compra = c.id_condicao_pagamento_compra"
+            "  FROM morva_mat.condicao_pagamento_compra c WHERE c.codigo_fornecedor = f.codigo_fornecedor"
+            "   AND f.codigo_fornecedor IN (99001, 99002);");
+  const QStringList gerais = banco(s.db, "SELECT descricao FROM morva_mat.condicao_pagamento_compra "
+                                         "WHERE COALESCE(codigo_fornecedor, 0) = 0 ORDER BY descricao");
+  QVERIFY(!gerais.isEmpty());
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(902));
+  TF_CotacaoCompraDetalhe f;
+  QStringList nomes;
+  QList<QStringList> condicoes;
+  QStringList escolhidas;
+  quandoAberto(&f, [&] {
+    nomes = slotsVisiveis(f);
+    for (int n = 1; n <= 2; ++n) {
+      auto* c = f.componenteSlot<QComboBox>(QStringLiteral("cmbPrazoPagamento"), n);
+      QStringList itens;
+      for (int i = 1; i < c->count(); ++i) itens << c->itemText(i);
+      condicoes << itens;
+      escolhidas << c->currentText();
+    }
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(nomes, QStringList({"1=FORNECEDOR TESTE 99002", "2=FORNECEDOR TESTE 99001"}));
+  for (int n = 0; n < 2; ++n) {
+    QStringList esperadas = gerais;
+    esperadas << (n == 0 ? "EXCLUSIVA 99002" : "EXCLUSIVA 99001");
+    std::sort(esperadas.begin(), esperadas.end());
+    QCOMPARE(condicoes.value(n), esperadas);
+  }
+  QCOMPARE(escolhidas, QStringList({"EXCLUSIVA 99002", "EXCLUSIVA 99001"}));
 }
 
 // What is enabled and how the commands read in each stage of the demo
