@@ -379,14 +379,3 @@ BEGIN
   END LOOP;
 END
 $$;
-
-GRANT EXECUTE ON FUNCTION pkg_cotacao_compra_material.valor_total_item(numeric, numeric, text, numeric, numeric,
-                                                                       numeric, numeric, numeric),
-                          pkg_cotacao_compra_material.retorna_unidade_cotacao(numeric, numeric, text),
-                          pkg_cotacao_compra_material.verifica_alteracao_vencedor(numeric, numeric, text)
-  TO morva_user;
-GRANT EXECUTE ON PROCEDURE pkg_cotacao_compra_material.gera_cotacao_material(numeric, text, numeric),
-                           pkg_cotacao_compra_material.registra_vencedor(numeric, numeric, numeric, text),
-                           pkg_cotacao_compra_material.mudar_vencedor(numeric, numeric, numeric, text),
-                           pkg_cotacao_compra_material.adicionar_vencedor(numeric, numeric, text)
-  TO morva_user;

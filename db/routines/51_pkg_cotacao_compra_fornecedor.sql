@@ -50,7 +50,3 @@ BEGIN
    WHERE f.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor;
 END
 $$;
-
-GRANT EXECUTE ON PROCEDURE pkg_cotacao_compra_fornecedor.reorganiza_ordem(numeric),
-                           pkg_cotacao_compra_fornecedor.atualiza_valor_total(numeric) TO morva_user;
-GRANT EXECUTE ON FUNCTION pkg_cotacao_compra_fornecedor.valor_total(numeric) TO morva_user;

@@ -617,19 +617,3 @@ BEGIN
      AND numero_processo = p_numero_processo;
 END
 $$;
-
-GRANT EXECUTE ON FUNCTION pkg_cotacao_compra.processo_da_cotacao(numeric),
-                          pkg_cotacao_compra.bloqueia_processo(numeric, numeric),
-                          pkg_cotacao_compra.possui_ordem(numeric, numeric),
-                          pkg_cotacao_compra.possui_vencedor(numeric),
-                          pkg_cotacao_compra.verifica_participantes_encerrados(numeric),
-                          pkg_cotacao_compra.homologacao_brc_vigente(numeric)
-  TO morva_user;
-GRANT EXECUTE ON PROCEDURE pkg_cotacao_compra.apurar_vencedor(numeric, timestamp, text),
-                           pkg_cotacao_compra.cancelar_apuracao_vencedor(numeric),
-                           pkg_cotacao_compra.gera_parcelas(numeric, numeric),
-                           pkg_cotacao_compra.gerar_ordem_compra(numeric, numeric),
-                           pkg_cotacao_compra.liberar_ordem_compra(numeric, numeric),
-                           pkg_cotacao_compra.alterar_ordem_compra(numeric, numeric),
-                           pkg_cotacao_compra.excluir_ordem_compra(numeric, numeric)
-  TO morva_user;

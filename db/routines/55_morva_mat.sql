@@ -133,14 +133,3 @@ BEGIN
    FETCH FIRST 1 ROW ONLY;
 END
 $$;
-
-GRANT EXECUTE ON FUNCTION morva_mat.estoque_atual_almoxarifado(numeric, numeric, timestamp),
-                          morva_mat.estoque_atual(numeric, timestamp, numeric),
-                          morva_mat.saidas(numeric, timestamp, timestamp, numeric),
-                          morva_mat.nome_material(numeric, numeric),
-                          morva_mat.situacao_fornecedor(numeric),
-                          morva_mat.f_condicao_pagamento(numeric, numeric)
-  TO morva_user;
-GRANT EXECUTE ON PROCEDURE morva_mat.seq_solicitacao_compra(numeric, numeric),
-                           morva_mat.ultima_material(numeric, numeric, numeric, timestamp, numeric, numeric)
-  TO morva_user;

@@ -112,6 +112,3 @@ BEGIN
   END IF;
 END
 $$;
-
-GRANT EXECUTE ON FUNCTION pkg_cotacao_compra_fornecedor.insere_fornecedor(numeric, numeric, numeric, numeric,
-                                                                          numeric, numeric) TO morva_user;

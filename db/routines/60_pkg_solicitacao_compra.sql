@@ -76,10 +76,3 @@ AS $$
                           CAST(date_trunc('month', p_data) - INTERVAL '1 day' AS timestamp),
                           p_codigo_empresa) / 3
 $$;
-
-GRANT EXECUTE ON FUNCTION pkg_solicitacao_compra.observacao(numeric, numeric, numeric),
-                          pkg_solicitacao_compra.quantidade_solicitacao(numeric, numeric, numeric, timestamp,
-                                                                        numeric, numeric),
-                          pkg_solicitacao_compra.valor_ultima_compra(numeric, timestamp, numeric),
-                          pkg_solicitacao_compra.consumo_medio_trimestre(numeric, timestamp, numeric)
-  TO morva_user;

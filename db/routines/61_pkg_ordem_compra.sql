@@ -19,5 +19,3 @@ AS $$
      AND COALESCE(o.aprovado, '') <> 'N'
      AND i.aprovado = 1
 $$;
-
-GRANT EXECUTE ON FUNCTION pkg_ordem_compra.quantidade_pendente(numeric, numeric) TO morva_user;

@@ -34,7 +34,3 @@ BEGIN
   RETURN CAST(d AS timestamp);
 END
 $$;
-
-GRANT EXECUTE ON FUNCTION pkg_titulo_pagar.valor_aberto(numeric),
-                          pkg_financeiro.vencimento_prorrogado(numeric, timestamp)
-  TO morva_user;

@@ -9,5 +9,3 @@ AS $$
                             WHERE c.codigo_conta_contabil_superior = p_codigo_conta_contabil)
               THEN 1 ELSE 0 END
 $$;
-
-GRANT EXECUTE ON FUNCTION pkg_conta_contabil.possui_filhos(numeric) TO morva_user;
