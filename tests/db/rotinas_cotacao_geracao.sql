@@ -4,14 +4,7 @@
 -- reorganiza_ordem.
 \set ON_ERROR_STOP 1
 
-CREATE FUNCTION pg_temp.erro(comando text) RETURNS text
-LANGUAGE plpgsql AS $$
-BEGIN
-  EXECUTE comando;
-  RETURN NULL;
-EXCEPTION WHEN OTHERS THEN
-  RETURN SQLERRM;
-END $$;
+\ir comum.psql
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (951, 'EMPRESA TESTE GERACAO'), (952, 'OUTRA EMPRESA');
 INSERT INTO morva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING;

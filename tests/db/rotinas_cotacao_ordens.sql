@@ -4,14 +4,7 @@
 -- alterar_ordem_compra and excluir_ordem_compra.
 \set ON_ERROR_STOP 1
 
-CREATE FUNCTION pg_temp.erro(comando text) RETURNS text
-LANGUAGE plpgsql AS $$
-BEGIN
-  EXECUTE comando;
-  RETURN NULL;
-EXCEPTION WHEN OTHERS THEN
-  RETURN SQLERRM;
-END $$;
+\ir comum.psql
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (971, 'EMPRESA TESTE ORDENS');
 INSERT INTO morva_mat.parametro_materiais (id_parametro_materiais, codigo_empresa, permite_varios_vencedores)

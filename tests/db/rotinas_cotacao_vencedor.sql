@@ -4,14 +4,7 @@
 -- mudar_vencedor and adicionar_vencedor.
 \set ON_ERROR_STOP 1
 
-CREATE FUNCTION pg_temp.erro(comando text) RETURNS text
-LANGUAGE plpgsql AS $$
-BEGIN
-  EXECUTE comando;
-  RETURN NULL;
-EXCEPTION WHEN OTHERS THEN
-  RETURN SQLERRM;
-END $$;
+\ir comum.psql
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (961, 'EMPRESA TESTE VENCEDOR');
 INSERT INTO morva_mat.parametro_materiais (id_parametro_materiais, codigo_empresa, permite_varios_vencedores,
