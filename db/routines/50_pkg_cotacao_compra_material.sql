@@ -44,6 +44,30 @@ AS $$
            p_codigo_unidade_medida)
 $$;
 
+-- The contract item of a supplier for a material and a company that is still
+-- valid today: the contract with the earliest validity first. Its unit price
+-- and tax, and the contract's terms (freight kind, lead time, payment
+-- condition, delivery place, validity). No row without such a contract.
+CREATE FUNCTION pkg_cotacao_compra_material.item_contrato_vigente(
+  p_codigo_fornecedor numeric, p_codigo_empresa numeric, p_codigo_material numeric)
+RETURNS TABLE (id_contrato_fornecedor_item numeric, valor_unitario numeric, valor_imposto numeric,
+               tipo_frete varchar, prazo_entrega numeric, id_condicao_pagamento_compra numeric,
+               sequencial_local_entrega numeric, data_validade timestamp)
+LANGUAGE sql STABLE
+AS $$
+  SELECT ci.id_contrato_fornecedor_item, ci.valor_unitario, ci.valor_imposto,
+         cf.tipo_frete, cf.prazo_entrega, cf.id_condicao_pagamento_compra,
+         cf.sequencial_local_entrega, cf.data_validade
+    FROM morva_mat.contrato_fornecedor cf
+    JOIN morva_mat.contrato_fornecedor_item ci ON ci.id_contrato_fornecedor = cf.id_contrato_fornecedor
+   WHERE cf.codigo_fornecedor = p_codigo_fornecedor
+     AND cf.codigo_empresa = p_codigo_empresa
+     AND cf.data_validade >= CURRENT_DATE
+     AND ci.codigo_material = p_codigo_material
+   ORDER BY cf.data_validade, cf.id_contrato_fornecedor, ci.id_contrato_fornecedor_item
+   FETCH FIRST 1 ROW ONLY
+$$;
+
 -- Creates the proposal rows of a quotation.
 --   p_tipo 'F': p_chave = ID_COTACAO_COMPRA_FORNECEDOR of a participant; its
 --               rows for every material of the process's requests.
@@ -174,16 +198,8 @@ BEGIN
             FROM morva_mat.cotacao_compra_material n
             JOIN morva_mat.cotacao_compra_fornecedor f
               ON f.id_cotacao_compra_fornecedor = n.id_cotacao_compra_fornecedor
-           CROSS JOIN LATERAL (
-             SELECT ci.id_contrato_fornecedor_item, ci.valor_unitario, ci.valor_imposto, cf.prazo_entrega
-               FROM morva_mat.contrato_fornecedor cf
-               JOIN morva_mat.contrato_fornecedor_item ci ON ci.id_contrato_fornecedor = cf.id_contrato_fornecedor
-              WHERE cf.codigo_fornecedor = f.codigo_fornecedor
-                AND cf.codigo_empresa = v_proc.codigo_empresa
-                AND cf.data_validade >= CURRENT_DATE
-                AND ci.codigo_material = n.codigo_material
-              ORDER BY cf.data_validade, cf.id_contrato_fornecedor, ci.id_contrato_fornecedor_item
-              FETCH FIRST 1 ROW ONLY) ct
+           CROSS JOIN LATERAL pkg_cotacao_compra_material.item_contrato_vigente(
+             f.codigo_fornecedor, v_proc.codigo_empresa, n.codigo_material) ct
            WHERE n.id_cotacao_compra_material = ANY (v_novos)) c
    WHERE m.id_cotacao_compra_material = c.id_cotacao_compra_material;
 
@@ -211,26 +227,27 @@ BEGIN
 END
 $$;
 
--- Common checks of a winner change.
+-- Common checks of a winner change; hands back the quotation's process,
+-- locked for the rest of the transaction.
 CREATE FUNCTION pkg_cotacao_compra_material.verifica_alteracao_vencedor(
-  p_id_cotacao_compra numeric, p_codigo_material numeric, p_justificativa text)
-RETURNS void
+  p_id_cotacao_compra numeric, p_codigo_material numeric, p_justificativa text,
+  OUT ano_processo numeric, OUT numero_processo numeric, OUT codigo_empresa numeric)
 LANGUAGE plpgsql
 AS $$
-DECLARE
-  v_proc record;
 BEGIN
-  SELECT * INTO v_proc FROM pkg_cotacao_compra.processo_da_cotacao(p_id_cotacao_compra);
+  SELECT p.ano_processo, p.numero_processo, p.codigo_empresa
+    INTO ano_processo, numero_processo, codigo_empresa
+    FROM pkg_cotacao_compra.processo_da_cotacao(p_id_cotacao_compra) p;
   IF NULLIF(TRIM(p_justificativa), '') IS NULL THEN
     RAISE EXCEPTION 'É necessário informar a justificativa!';
   END IF;
-  IF pkg_cotacao_compra.possui_ordem(v_proc.ano_processo, v_proc.numero_processo) THEN
+  IF pkg_cotacao_compra.possui_ordem(ano_processo, numero_processo) THEN
     RAISE EXCEPTION 'Não é possível alterar o vencedor: a compra do processo %/% já foi fechada.',
-      v_proc.ano_processo, v_proc.numero_processo;
+      ano_processo, numero_processo;
   END IF;
   IF NOT pkg_cotacao_compra.possui_vencedor(p_id_cotacao_compra) THEN
     RAISE EXCEPTION 'Não é possível alterar o vencedor: o vencedor do processo %/% ainda não foi apurado.',
-      v_proc.ano_processo, v_proc.numero_processo;
+      ano_processo, numero_processo;
   END IF;
   IF NOT EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_material m
                    JOIN morva_mat.cotacao_compra_fornecedor f
@@ -238,8 +255,40 @@ BEGIN
                   WHERE f.id_cotacao_compra = p_id_cotacao_compra
                     AND m.codigo_material = p_codigo_material) THEN
     RAISE EXCEPTION 'O material % não faz parte do processo de compra %/%.',
-      p_codigo_material, v_proc.ano_processo, v_proc.numero_processo;
+      p_codigo_material, ano_processo, numero_processo;
   END IF;
+END
+$$;
+
+-- Writes the winners of one material after the checks of a change: the rows
+-- of the participants in p_vencedores become winners, the other rows of the
+-- participants in p_participantes (NULL: every participant of the material)
+-- stop being winners. Each row that changes is logged with the
+-- justification, in slot order.
+CREATE PROCEDURE pkg_cotacao_compra_material.grava_vencedores(
+  p_id_cotacao_compra numeric, p_codigo_material numeric, p_vencedores numeric[],
+  p_participantes numeric[], p_justificativa text)
+LANGUAGE plpgsql
+AS $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN
+    SELECT m.id_cotacao_compra_material, COALESCE(m.vencedor, 0) AS anterior,
+           CASE WHEN f.id_cotacao_compra_fornecedor = ANY (p_vencedores) THEN 1 ELSE 0 END AS atual
+      FROM morva_mat.cotacao_compra_material m
+      JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor
+     WHERE f.id_cotacao_compra = p_id_cotacao_compra
+       AND m.codigo_material = p_codigo_material
+       AND (p_participantes IS NULL OR f.id_cotacao_compra_fornecedor = ANY (p_participantes))
+     ORDER BY f.ordem
+  LOOP
+    CONTINUE WHEN r.anterior = r.atual;
+    UPDATE morva_mat.cotacao_compra_material SET vencedor = r.atual
+     WHERE id_cotacao_compra_material = r.id_cotacao_compra_material;
+    CALL pkg_cotacao_compra_material.registra_vencedor(r.id_cotacao_compra_material, r.anterior, r.atual,
+                                                       p_justificativa);
+  END LOOP;
 END
 $$;
 
@@ -254,11 +303,10 @@ AS $$
 DECLARE
   v_proc  record;
   v_total numeric;
-  r       record;
 BEGIN
-  PERFORM pkg_cotacao_compra_material.verifica_alteracao_vencedor(p_id_cotacao_compra, p_codigo_material,
-                                                                  p_justificativa);
-  SELECT * INTO v_proc FROM pkg_cotacao_compra.processo_da_cotacao(p_id_cotacao_compra);
+  SELECT * INTO v_proc
+    FROM pkg_cotacao_compra_material.verifica_alteracao_vencedor(p_id_cotacao_compra, p_codigo_material,
+                                                                 p_justificativa);
   SELECT m.valor_total INTO v_total
     FROM morva_mat.cotacao_compra_material m
     JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor
@@ -273,21 +321,8 @@ BEGIN
     RAISE EXCEPTION 'Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !';
   END IF;
 
-  FOR r IN
-    SELECT m.id_cotacao_compra_material, COALESCE(m.vencedor, 0) AS anterior,
-           CASE WHEN m.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor THEN 1 ELSE 0 END AS atual
-      FROM morva_mat.cotacao_compra_material m
-      JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor
-     WHERE f.id_cotacao_compra = p_id_cotacao_compra
-       AND m.codigo_material = p_codigo_material
-     ORDER BY f.ordem
-  LOOP
-    CONTINUE WHEN r.anterior = r.atual;
-    UPDATE morva_mat.cotacao_compra_material SET vencedor = r.atual
-     WHERE id_cotacao_compra_material = r.id_cotacao_compra_material;
-    CALL pkg_cotacao_compra_material.registra_vencedor(r.id_cotacao_compra_material, r.anterior, r.atual,
-                                                       p_justificativa);
-  END LOOP;
+  CALL pkg_cotacao_compra_material.grava_vencedores(p_id_cotacao_compra, p_codigo_material,
+                                                    ARRAY[p_id_cotacao_compra_fornecedor], NULL, p_justificativa);
 END
 $$;
 
@@ -304,16 +339,17 @@ CREATE PROCEDURE pkg_cotacao_compra_material.adicionar_vencedor(
 LANGUAGE plpgsql
 AS $$
 DECLARE
-  v_proc      record;
-  v_varios    numeric;
-  v_marcados  integer;
-  v_estranho  numeric;
-  v_sem_preco numeric;
-  r           record;
+  v_proc       record;
+  v_varios     numeric;
+  v_marcados   integer;
+  v_estranho   numeric;
+  v_sem_preco  numeric;
+  v_vencedores numeric[];
+  v_listados   numeric[];
 BEGIN
-  PERFORM pkg_cotacao_compra_material.verifica_alteracao_vencedor(p_id_cotacao_compra, p_codigo_material,
-                                                                  p_justificativa);
-  SELECT * INTO v_proc FROM pkg_cotacao_compra.processo_da_cotacao(p_id_cotacao_compra);
+  SELECT * INTO v_proc
+    FROM pkg_cotacao_compra_material.verifica_alteracao_vencedor(p_id_cotacao_compra, p_codigo_material,
+                                                                 p_justificativa);
 
   SELECT c.numero INTO v_estranho
     FROM morva.clausula_in c
@@ -360,22 +396,9 @@ BEGIN
       v_sem_preco;
   END IF;
 
-  FOR r IN
-    SELECT m.id_cotacao_compra_material, COALESCE(m.vencedor, 0) AS anterior,
-           CASE WHEN f.id_cotacao_compra_fornecedor IN (SELECT c.numero FROM morva.clausula_in c WHERE c.chave = 0)
-                THEN 1 ELSE 0 END AS atual
-      FROM morva_mat.cotacao_compra_material m
-      JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor
-     WHERE f.id_cotacao_compra = p_id_cotacao_compra
-       AND m.codigo_material = p_codigo_material
-       AND f.id_cotacao_compra_fornecedor IN (SELECT c.numero FROM morva.clausula_in c WHERE c.chave IN (0, 2))
-     ORDER BY f.ordem
-  LOOP
-    CONTINUE WHEN r.anterior = r.atual;
-    UPDATE morva_mat.cotacao_compra_material SET vencedor = r.atual
-     WHERE id_cotacao_compra_material = r.id_cotacao_compra_material;
-    CALL pkg_cotacao_compra_material.registra_vencedor(r.id_cotacao_compra_material, r.anterior, r.atual,
-                                                       p_justificativa);
-  END LOOP;
+  v_vencedores := ARRAY(SELECT c.numero FROM morva.clausula_in c WHERE c.chave = 0);
+  v_listados := ARRAY(SELECT c.numero FROM morva.clausula_in c WHERE c.chave IN (0, 2));
+  CALL pkg_cotacao_compra_material.grava_vencedores(p_id_cotacao_compra, p_codigo_material,
+                                                    v_vencedores, v_listados, p_justificativa);
 END
 $$;

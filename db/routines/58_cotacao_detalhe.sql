@@ -60,19 +60,11 @@ BEGIN
     v_validade := v_ant.data_validade;
   END IF;
 
-  SELECT cf.tipo_frete, cf.prazo_entrega, cf.id_condicao_pagamento_compra, cf.sequencial_local_entrega,
-         cf.data_validade, ci.id_contrato_fornecedor_item AS id_item
-    INTO v_ctr
-    FROM morva_mat.contrato_fornecedor cf
-    JOIN morva_mat.contrato_fornecedor_item ci ON ci.id_contrato_fornecedor = cf.id_contrato_fornecedor
-   WHERE cf.codigo_fornecedor = p_codigo_fornecedor
-     AND cf.codigo_empresa = p_codigo_empresa
-     AND cf.data_validade >= CURRENT_DATE
-     AND ci.codigo_material = p_codigo_material
-   ORDER BY cf.data_validade, cf.id_contrato_fornecedor, ci.id_contrato_fornecedor_item
-   FETCH FIRST 1 ROW ONLY;
+  SELECT * INTO v_ctr
+    FROM pkg_cotacao_compra_material.item_contrato_vigente(p_codigo_fornecedor, p_codigo_empresa,
+                                                           p_codigo_material);
   IF FOUND THEN
-    id_contrato_fornecedor_item := v_ctr.id_item;
+    id_contrato_fornecedor_item := v_ctr.id_contrato_fornecedor_item;
     v_tipo_frete := COALESCE(v_ctr.tipo_frete, v_tipo_frete);
     v_prazo := COALESCE(v_ctr.prazo_entrega, v_prazo);
     v_condicao := COALESCE(v_ctr.id_condicao_pagamento_compra, v_condicao);
