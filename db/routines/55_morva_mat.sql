@@ -106,9 +106,28 @@ $$;
 
 -- Last purchase of a material: the goods receipt with the latest entry date
 -- (the highest receipt number among those of that day) of a company (0 or
--- empty: any company): its supplier, entry date, unit value (item total by
--- quantity in the stock unit, a quantity of 0 counting as 1) and quantity.
--- All four are NULL when the material was never received.
+-- empty: any company), entered up to the day p_data when given: its
+-- supplier, entry date, unit value (item total by quantity in the stock unit,
+-- a quantity of 0 counting as 1) and quantity. No row when there is none.
+CREATE FUNCTION morva_mat.ultima_compra(p_codigo_material numeric, p_codigo_empresa numeric,
+                                        p_data timestamp DEFAULT NULL)
+RETURNS TABLE (codigo_fornecedor numeric, data_entrada timestamp, valor_unitario numeric, quantidade numeric)
+LANGUAGE sql STABLE
+AS $$
+  SELECT n.codigo_fornecedor, n.data_entrada,
+         i.valor_total / CASE WHEN i.quantidade_conversao = 0 THEN 1 ELSE i.quantidade_conversao END,
+         i.quantidade_conversao
+    FROM morva_mat.item_entrada i
+    JOIN morva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+   WHERE i.codigo_material = p_codigo_material
+     AND (COALESCE(p_codigo_empresa, 0) = 0 OR n.codigo_empresa = p_codigo_empresa)
+     AND (p_data IS NULL OR n.data_entrada < CAST(p_data AS date) + 1)
+   ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC, i.sequencial_item_entrada DESC
+   FETCH FIRST 1 ROW ONLY
+$$;
+
+-- The last purchase of a material by a company (see ultima_compra); all four
+-- are NULL when the material was never received.
 CREATE PROCEDURE morva_mat.ultima_material(p_codigo_material numeric, p_codigo_empresa numeric,
                                            INOUT p_codigo_fornecedor numeric DEFAULT NULL,
                                            INOUT p_data_entrada timestamp DEFAULT NULL,
@@ -117,19 +136,9 @@ CREATE PROCEDURE morva_mat.ultima_material(p_codigo_material numeric, p_codigo_e
 LANGUAGE plpgsql
 AS $$
 BEGIN
-  p_codigo_fornecedor := NULL;
-  p_data_entrada := NULL;
-  p_valor_unitario := NULL;
-  p_quantidade := NULL;
-  SELECT n.codigo_fornecedor, n.data_entrada,
-         i.valor_total / CASE WHEN i.quantidade_conversao = 0 THEN 1 ELSE i.quantidade_conversao END,
-         i.quantidade_conversao
+  -- Without a row SELECT INTO leaves every target NULL.
+  SELECT u.codigo_fornecedor, u.data_entrada, u.valor_unitario, u.quantidade
     INTO p_codigo_fornecedor, p_data_entrada, p_valor_unitario, p_quantidade
-    FROM morva_mat.item_entrada i
-    JOIN morva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
-   WHERE i.codigo_material = p_codigo_material
-     AND (COALESCE(p_codigo_empresa, 0) = 0 OR n.codigo_empresa = p_codigo_empresa)
-   ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC, i.sequencial_item_entrada DESC
-   FETCH FIRST 1 ROW ONLY;
+    FROM morva_mat.ultima_compra(p_codigo_material, p_codigo_empresa) u;
 END
 $$;

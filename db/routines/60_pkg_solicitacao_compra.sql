@@ -54,14 +54,7 @@ CREATE FUNCTION pkg_solicitacao_compra.valor_ultima_compra(p_codigo_material num
 RETURNS numeric
 LANGUAGE sql STABLE
 AS $$
-  SELECT i.valor_total / CASE WHEN i.quantidade_conversao = 0 THEN 1 ELSE i.quantidade_conversao END
-    FROM morva_mat.item_entrada i
-    JOIN morva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
-   WHERE i.codigo_material = p_codigo_material
-     AND (COALESCE(p_codigo_empresa, 0) = 0 OR n.codigo_empresa = p_codigo_empresa)
-     AND (p_data IS NULL OR n.data_entrada < CAST(p_data AS date) + 1)
-   ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC, i.sequencial_item_entrada DESC
-   FETCH FIRST 1 ROW ONLY
+  SELECT u.valor_unitario FROM morva_mat.ultima_compra(p_codigo_material, p_codigo_empresa, p_data) u
 $$;
 
 -- Average monthly consumption of a material by a company over the three
