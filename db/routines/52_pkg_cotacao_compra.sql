@@ -61,15 +61,20 @@ AS $$
                     AND o.numero_processo = p_numero_processo)
 $$;
 
+-- Participant by participant, each through its own proposal rows (the
+-- index of a participant's rows), never over every proposal row.
 CREATE FUNCTION pkg_cotacao_compra.possui_vencedor(p_id_cotacao_compra numeric)
 RETURNS boolean
 LANGUAGE sql STABLE
 AS $$
-  SELECT EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_material m
-                   JOIN morva_mat.cotacao_compra_fornecedor f
-                     ON f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor
-                  WHERE f.id_cotacao_compra = p_id_cotacao_compra
-                    AND m.vencedor = 1)
+  SELECT EXISTS (SELECT 1
+                   FROM morva_mat.cotacao_compra_fornecedor f
+                  CROSS JOIN LATERAL (SELECT 1
+                                        FROM morva_mat.cotacao_compra_material m
+                                       WHERE m.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
+                                         AND m.vencedor = 1
+                                       FETCH FIRST 1 ROW ONLY) v
+                  WHERE f.id_cotacao_compra = p_id_cotacao_compra)
 $$;
 
 -- Refuses while some participant of the quotation has not closed its

@@ -25,6 +25,7 @@
 
 #include "boundary/entry/TDataModule_Library.h"
 #include "boundary/shared/SharedRoutines.h"
+#include "framework/filters/FilterSql.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSet.h"
 #include "platform/i18n/NumberFormat.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/BusyScopes.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/grid/GridAdapter.h"
+#include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "quotation/records/QuotationRecords.h"
 
@@ -41,8 +43,6 @@ namespace quotation = morva::quotation;
 
 namespace {
 
-// The browser's program tag, carried by its statements.
-constexpr char kTag[] = "/*PRG# 7131*/";
 constexpr int kChaveSituacao = 99;  // key of the status list in MORVA.CLAUSULA_IN
 constexpr char kSequenciaProcesso[] = "MORVA_MAT.SQ_NUMERO_PROCESSO_COMPRA";
 constexpr char kSequenciaCotacao[] = "MORVA_MAT.SQ_COTACAO_COMPRA";
@@ -52,14 +52,6 @@ constexpr char kFormatoRodape[] = "Total: ,0";
 const QColor kVermelho(0xD0, 0x10, 0x10);
 const QColor kVerde(0x00, 0x80, 0x00);
 const QColor kAmarelo(0xE0, 0xB0, 0x00);
-
-QString tagged(const char* keyword) { return QString::fromLatin1(keyword) + u' ' + QLatin1String(kTag); }
-
-QString sqlLiteral(const QString& text) {
-  QString s = text;
-  s.replace(u'\'', QStringLiteral("''"));
-  return u'\'' + s + u'\'';
-}
 
 // The lookup combo of the companies: closing its list and leaving it both
 // tell the form (the list is then reopened for the chosen company).
@@ -174,8 +166,8 @@ QString TF_CotacaoCompra::situacaoCompraSql() const {
   // 1..8 read as the last one.
   QString sql = QStringLiteral("CASE s.codigo_situacao_compra");
   for (int codigo = quotation::kSituacaoMin; codigo < quotation::kSituacaoMax; ++codigo)
-    sql += QStringLiteral(" WHEN %1 THEN %2").arg(codigo).arg(sqlLiteral(quotation::situacaoCompraLabelSource(codigo)));
-  sql += QStringLiteral(" ELSE %1 END").arg(sqlLiteral(quotation::situacaoCompraLabelSource(quotation::kSituacaoMax)));
+    sql += QStringLiteral(" WHEN %1 THEN %2").arg(codigo).arg(morva::framework::quoteLiteral(quotation::situacaoCompraLabelSource(codigo)));
+  sql += QStringLiteral(" ELSE %1 END").arg(morva::framework::quoteLiteral(quotation::situacaoCompraLabelSource(quotation::kSituacaoMax)));
   return sql;
 }
 
@@ -185,7 +177,7 @@ void TF_CotacaoCompra::buildQueries() {
   Q_Empresa = new Query(this);
   Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
   Q_Empresa->setDatabaseName(alias);
-  Q_Empresa->setSql({tagged("SELECT") + QStringLiteral(" e.codigo_empresa,"),
+  Q_Empresa->setSql({quotation::comTag("SELECT") + QStringLiteral(" e.codigo_empresa,"),
                      QStringLiteral("       CONCAT('(', TO_CHAR(e.codigo_empresa, 'FM09'), ') ', e.razao_social) razao_social,"),
                      QStringLiteral("       e.smtp, e.porta, e.e_mail_comprador"),
                      QStringLiteral("  FROM morva_fis.empresa e"),
@@ -196,7 +188,7 @@ void TF_CotacaoCompra::buildQueries() {
   Q_Maintable->setObjectName(QStringLiteral("Q_Maintable"));
   Q_Maintable->setDatabaseName(alias);
   Q_Maintable->setSql({
-      tagged("SELECT") + QStringLiteral(" p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,"),
+      quotation::comTag("SELECT") + QStringLiteral(" p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,"),
       QStringLiteral("       p.descricao, p.situacao, p.codigo_usuario, p.codigo_empresa,"),
       QStringLiteral("       p.sequencial_local_entrega, p.redespacho,"),
       QStringLiteral("       p.pos_for1, p.pos_for2, p.pos_for3, p.pos_for4, p.pos_for5,"),
@@ -241,7 +233,7 @@ void TF_CotacaoCompra::buildQueries() {
 
   Upd_Maintable = new morva::db::UpdateSet(this);
   Upd_Maintable->setObjectName(QStringLiteral("Upd_Maintable"));
-  Upd_Maintable->setModifySql({tagged("UPDATE") + QStringLiteral(" morva_mat.processo_compra"),
+  Upd_Maintable->setModifySql({quotation::comTag("UPDATE") + QStringLiteral(" morva_mat.processo_compra"),
                                QStringLiteral("   SET descricao = :DESCRICAO,"),
                                QStringLiteral("       sequencial_local_entrega = :SEQUENCIAL_LOCAL_ENTREGA,"),
                                QStringLiteral("       pos_for1 = :POS_FOR1, pos_for2 = :POS_FOR2, pos_for3 = :POS_FOR3,"),
@@ -251,7 +243,7 @@ void TF_CotacaoCompra::buildQueries() {
                                QStringLiteral("   AND numero_processo = :OLD_NUMERO_PROCESSO")});
   // The process and its quotation row in one statement.
   Upd_Maintable->setInsertSql(
-      {tagged("WITH") + QStringLiteral(" processo AS ("),
+      {quotation::comTag("WITH") + QStringLiteral(" processo AS ("),
        QStringLiteral("  INSERT INTO morva_mat.processo_compra"),
        QStringLiteral("    (ano_processo, numero_processo, data_abertura, data_encerramento, descricao, situacao,"),
        QStringLiteral("     codigo_usuario, codigo_empresa, sequencial_local_entrega, redespacho,"),
@@ -265,7 +257,7 @@ void TF_CotacaoCompra::buildQueries() {
        QStringLiteral("       processo.ano_processo, processo.numero_processo"),
        QStringLiteral("  FROM processo")});
   // The process with its extension history, participants and quotation rows.
-  Upd_Maintable->setDeleteSql({tagged("SELECT") + QStringLiteral(" morva_mat.exclui_processo_compra(:OLD_ANO_PROCESSO, "
+  Upd_Maintable->setDeleteSql({quotation::comTag("SELECT") + QStringLiteral(" morva_mat.exclui_processo_compra(:OLD_ANO_PROCESSO, "
                                                                  ":OLD_NUMERO_PROCESSO)")});
   Q_Maintable->setUpdateObject(Upd_Maintable);
 
@@ -287,7 +279,7 @@ void TF_CotacaoCompra::buildQueries() {
   Q_Parametros = new Query(this);
   Q_Parametros->setObjectName(QStringLiteral("Q_Parametros"));
   Q_Parametros->setDatabaseName(alias);
-  Q_Parametros->setSql({tagged("SELECT") + QStringLiteral(" pm.permite_varios_vencedores, pm.id_parametro_materiais,"),
+  Q_Parametros->setSql({quotation::comTag("SELECT") + QStringLiteral(" pm.permite_varios_vencedores, pm.id_parametro_materiais,"),
                         QStringLiteral("       pm.utiliza_processo_web, pm.url_processo_web, pm.url_criptografia_cotacao,"),
                         QStringLiteral("       pm.utiliza_normativa_brc"),
                         QStringLiteral("  FROM morva_mat.parametro_materiais pm"),
@@ -631,7 +623,7 @@ void TF_CotacaoCompra::novoRegistro(Query& q) {
   {
     Query padrao;
     padrao.setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-    padrao.setSql({tagged("SELECT") + QStringLiteral(" l.sequencial_local_entrega, l.descricao_local"),
+    padrao.setSql({quotation::comTag("SELECT") + QStringLiteral(" l.sequencial_local_entrega, l.descricao_local"),
                    QStringLiteral("  FROM morva_mat.local_entrega l"),
                    QStringLiteral(" WHERE l.local_default = 1"),
                    QStringLiteral(" ORDER BY l.sequencial_local_entrega"),

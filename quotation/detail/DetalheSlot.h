@@ -130,4 +130,6 @@ struct TF_CotacaoCompraDetalhe::Slot {
   // The participant's status as last shown: -1 none yet, 0 open (not invited),
   // 1 invited, 2 finished on the web, 3 closed.
   int situacao = -1;
+  // Column of the pivot holding this slot's winner mark (-1: none).
+  int colunaVencedor = -1;
 };

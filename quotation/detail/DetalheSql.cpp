@@ -1,17 +1,18 @@
 #include "quotation/detail/DetalheSql.h"
 
+#include "boundary/shared/SharedRoutines.h"
+#include "platform/db/Query.h"
 #include "quotation/detail/MaterialPivot.h"
 
 namespace morva::quotation::detalhe {
 
-namespace {
-
-// "SELECT /*PRG# 7131*/" and the like: the program tag after the first keyword.
-QString com(const char* palavra) {
-  return QLatin1String(palavra) + u' ' + QLatin1String(kTagProgramaCotacao);
+db::Query* novaQuery(QObject* owner, const QStringList& sql, const QString& name) {
+  auto* q = new db::Query(owner);
+  q->setObjectName(name);
+  q->setDatabaseName(QString::fromLatin1(kDatabaseAlias));
+  q->setSql(sql);
+  return q;
 }
-
-}  // namespace
 
 namespace {
 
@@ -20,7 +21,7 @@ QStringList participantes() {
   return {
       // Every column of the participant but the attached file's content, which
       // is read only when the file is opened.
-      com("SELECT") + QStringLiteral(" f.id_cotacao_compra_fornecedor, f.id_cotacao_compra, f.codigo_fornecedor, f.ordem,"),
+      comTag("SELECT") + QStringLiteral(" f.id_cotacao_compra_fornecedor, f.id_cotacao_compra, f.codigo_fornecedor, f.ordem,"),
       QStringLiteral("       f.codigo_moeda, f.tipo_frete, f.valor_frete, f.desconto, f.tipo_desconto, f.acrescimo,"),
       QStringLiteral("       f.tipo_acrescimo, f.prazo_entrega, f.valor_total, f.data_validade, f.encerrada,"),
       QStringLiteral("       f.encerrada_web, f.enviou_proposta, f.formato_envio, f.sequencial_local_entrega,"),
@@ -40,7 +41,9 @@ QStringList participantes() {
       QStringLiteral("       COALESCE(NULLIF(TRIM(f.formato_envio), ''), 'W') AS tipo_envio_proposta,"),
       QStringLiteral("       le.descricao_local,"),
       QStringLiteral("       0 AS ordem_compra,"),
-      QStringLiteral("       fo.id_entidade"),
+      QStringLiteral("       fo.id_entidade,"),
+      QStringLiteral("       COALESCE(pkg_cotacao_compra.homologacao_brc_vigente(f.codigo_fornecedor), 0)"),
+      QStringLiteral("         AS homologacao_brc"),
       QStringLiteral("  FROM morva_mat.cotacao_compra c"),
       QStringLiteral("  JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra = c.id_cotacao_compra"),
       QStringLiteral("  JOIN morva_fin.indice i ON i.codigo_indice = f.codigo_moeda"),
@@ -108,7 +111,7 @@ QStringList sqlFornecedorDelete() {
 
 QStringList sqlPrazoPagamento() {
   return {
-      com("SELECT") + QStringLiteral(" c.id_condicao_pagamento_compra, c.descricao, c.desconto"),
+      comTag("SELECT") + QStringLiteral(" c.id_condicao_pagamento_compra, c.descricao, c.desconto"),
       QStringLiteral("  FROM morva_mat.condicao_pagamento_compra c"),
       QStringLiteral(" WHERE COALESCE(c.codigo_fornecedor, 0) = 0"),
       QStringLiteral("    OR c.codigo_fornecedor = :codigo_fornecedor"),
@@ -116,9 +119,22 @@ QStringList sqlPrazoPagamento() {
   };
 }
 
+QStringList sqlProximaOrdem() {
+  return {
+      comTag("SELECT") + QStringLiteral(" COALESCE(MAX(f.ordem), 0) + 1 AS ordem"),
+      QStringLiteral("  FROM morva_mat.cotacao_compra_fornecedor f"),
+      QStringLiteral(" WHERE f.id_cotacao_compra = :id_cotacao_compra"),
+  };
+}
+
+QStringList sqlAlterarOrdemCompra() {
+  return {QStringLiteral("CALL pkg_cotacao_compra.alterar_ordem_compra("
+                         "CAST(:ano_processo AS numeric), CAST(:numero_processo AS numeric))")};
+}
+
 QStringList sqlPrazosParticipantes() {
   return {
-      com("SELECT") + QStringLiteral(" c.id_condicao_pagamento_compra, c.descricao, c.desconto,"),
+      comTag("SELECT") + QStringLiteral(" c.id_condicao_pagamento_compra, c.descricao, c.desconto,"),
       QStringLiteral("       p.codigo_fornecedor AS codigo_participante"),
       QStringLiteral("  FROM (SELECT DISTINCT f.codigo_fornecedor"),
       QStringLiteral("          FROM morva_mat.cotacao_compra cc"),
@@ -134,7 +150,7 @@ QStringList sqlPrazosParticipantes() {
 
 QStringList sqlTotalFornecedores() {
   return {
-      com("SELECT") + QStringLiteral(" COUNT(*) AS total"),
+      comTag("SELECT") + QStringLiteral(" COUNT(*) AS total"),
       QStringLiteral("  FROM morva_mat.cotacao_compra c"),
       QStringLiteral("  JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra = c.id_cotacao_compra"),
       QStringLiteral(" WHERE c.ano_processo = :ano_processo"),
@@ -144,7 +160,7 @@ QStringList sqlTotalFornecedores() {
 
 QStringList sqlParametros() {
   return {
-      com("SELECT") + QStringLiteral(" p.permite_varios_vencedores, p.id_parametro_materiais, p.utiliza_processo_web,"),
+      comTag("SELECT") + QStringLiteral(" p.permite_varios_vencedores, p.id_parametro_materiais, p.utiliza_processo_web,"),
       QStringLiteral("       p.url_processo_web, p.tipo_tolerancia_prazo_pagto, p.valor_tolerancia_prazo_pagto,"),
       QStringLiteral("       p.metodo_calc_prazo_entrega_oc,"),
       QStringLiteral("       CASE COALESCE(NULLIF(TRIM(p.metodo_calc_prazo_entrega_oc), ''), 'E')"),
@@ -160,22 +176,14 @@ QStringList sqlParametros() {
 
 QStringList sqlExisteVencedor() {
   return {
-      // Participant by participant, each through its own proposal rows.
-      com("SELECT") + QStringLiteral(" 1 AS existe"),
-      QStringLiteral("  FROM morva_mat.cotacao_compra_fornecedor f"),
-      QStringLiteral(" CROSS JOIN LATERAL (SELECT 1"),
-      QStringLiteral("                       FROM morva_mat.cotacao_compra_material m"),
-      QStringLiteral("                      WHERE m.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor"),
-      QStringLiteral("                        AND m.vencedor = 1"),
-      QStringLiteral("                      FETCH FIRST 1 ROW ONLY) v"),
-      QStringLiteral(" WHERE f.id_cotacao_compra = :id_cotacao_compra"),
-      QStringLiteral(" FETCH FIRST 1 ROW ONLY"),
+      comTag("SELECT") + QStringLiteral(" 1 AS existe"),
+      QStringLiteral(" WHERE pkg_cotacao_compra.possui_vencedor(CAST(:id_cotacao_compra AS numeric))"),
   };
 }
 
 QStringList sqlExisteOrdemCompra() {
   return {
-      com("SELECT") + QStringLiteral(" CONCAT(o.ano_ordem_compra, '/', o.numero_ordem_compra) AS ordem_compra"),
+      comTag("SELECT") + QStringLiteral(" CONCAT(o.ano_ordem_compra, '/', o.numero_ordem_compra) AS ordem_compra"),
       QStringLiteral("  FROM morva_mat.ordem_compra o"),
       QStringLiteral(" WHERE o.ano_processo = :ano_processo"),
       QStringLiteral("   AND o.numero_processo = :numero_processo"),
@@ -187,7 +195,7 @@ QStringList sqlDadosEmpresa() {
   // The SMTP password of the company is not read: the module only queues
   // messages for the ERP's mail service and never signs in to a mail server.
   return {
-      com("SELECT") + QStringLiteral(" e.codigo_empresa, e.smtp AS host_smtp, e.porta AS porta_smtp, e.e_mail,"),
+      comTag("SELECT") + QStringLiteral(" e.codigo_empresa, e.smtp AS host_smtp, e.porta AS porta_smtp, e.e_mail,"),
       QStringLiteral("       e.smtp AS host_pop3, e.pop3 AS porta_pop3, e.possui_conexao_segura_ssl,"),
       QStringLiteral("       e.utiliza_autenticacao_servidor, CAST(NULL AS varchar) AS senha_autenticacao,"),
       QStringLiteral("       e.gravar_senha_autenticacao, e.fone AS fone_empresa, e.razao_social AS razao_social_empresa,"),
@@ -215,7 +223,7 @@ QStringList sqlDadosEmpresa() {
 
 QStringList sqlInsereFornecedor() {
   return {
-      com("SELECT") + QStringLiteral(" r.inserido, r.id_contrato_fornecedor_item"),
+      comTag("SELECT") + QStringLiteral(" r.inserido, r.id_contrato_fornecedor_item"),
       QStringLiteral("  FROM pkg_cotacao_compra_fornecedor.insere_fornecedor("),
       QStringLiteral("         CAST(:codigo_fornecedor AS numeric), CAST(:codigo_empresa AS numeric),"),
       QStringLiteral("         CAST(:codigo_material AS numeric), CAST(:id_cotacao_compra_fornecedor AS numeric),"),
@@ -230,25 +238,9 @@ QStringList sqlGeraCotacao() {
   };
 }
 
-QStringList sqlPrecoContrato() {
-  return {
-      com("UPDATE") + QStringLiteral(" morva_mat.cotacao_compra_material m"),
-      QStringLiteral("   SET valor_unitario = ci.valor_unitario,"),
-      QStringLiteral("       valor_total = m.quantidade * ci.valor_unitario,"),
-      QStringLiteral("       valor_imposto = ci.valor_imposto,"),
-      QStringLiteral("       prazo_entrega = COALESCE(cf.prazo_entrega, 0),"),
-      QStringLiteral("       id_contrato_fornecedor_item = ci.id_contrato_fornecedor_item"),
-      QStringLiteral("  FROM morva_mat.contrato_fornecedor_item ci"),
-      QStringLiteral("  JOIN morva_mat.contrato_fornecedor cf ON cf.id_contrato_fornecedor = ci.id_contrato_fornecedor"),
-      QStringLiteral(" WHERE ci.id_contrato_fornecedor_item = :id_contrato_fornecedor_item"),
-      QStringLiteral("   AND m.id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor"),
-      QStringLiteral("   AND m.codigo_material = :codigo_material"),
-  };
-}
-
 QStringList sqlVerificaSolicitacao() {
   return {
-      com("SELECT") + QStringLiteral(" COUNT(*) AS quantidade"),
+      comTag("SELECT") + QStringLiteral(" COUNT(*) AS quantidade"),
       QStringLiteral("  FROM morva_mat.solicitacao_compra s"),
       QStringLiteral(" WHERE s.ano_processo = :ano_processo"),
       QStringLiteral("   AND s.numero_processo = :numero_processo"),
@@ -261,7 +253,7 @@ QStringList sqlSolicitacoesMaterial() {
   // Lookup searches wrap this text and reopen it; the process key and the
   // material are its parameters.
   return {
-      com("SELECT") + QStringLiteral(" CONCAT(LPAD(CAST(s.ano_solicitacao AS varchar), 4, '0'), '/',"),
+      comTag("SELECT") + QStringLiteral(" CONCAT(LPAD(CAST(s.ano_solicitacao AS varchar), 4, '0'), '/',"),
       QStringLiteral("              s.numero_solicitacao) AS \"Número\","),
       QStringLiteral("       s.data AS \"Data\", s.quantidade AS \"Quantidade\""),
       QStringLiteral("  FROM morva_mat.solicitacao_compra s"),
@@ -273,7 +265,7 @@ QStringList sqlSolicitacoesMaterial() {
 
 QStringList sqlLiberaSolicitacao() {
   return {
-      com("UPDATE") + QStringLiteral(" morva_mat.solicitacao_compra"),
+      comTag("UPDATE") + QStringLiteral(" morva_mat.solicitacao_compra"),
       QStringLiteral("   SET ano_processo = NULL, numero_processo = NULL"),
       QStringLiteral(" WHERE ano_solicitacao = :ano_solicitacao"),
       QStringLiteral("   AND numero_solicitacao = :numero_solicitacao"),
@@ -284,7 +276,7 @@ QStringList sqlLiberaSolicitacao() {
 
 QStringList sqlLiberaSolicitacoesMaterial() {
   return {
-      com("UPDATE") + QStringLiteral(" morva_mat.solicitacao_compra"),
+      comTag("UPDATE") + QStringLiteral(" morva_mat.solicitacao_compra"),
       QStringLiteral("   SET ano_processo = NULL, numero_processo = NULL"),
       QStringLiteral(" WHERE ano_processo = :ano_processo"),
       QStringLiteral("   AND numero_processo = :numero_processo"),
@@ -294,7 +286,7 @@ QStringList sqlLiberaSolicitacoesMaterial() {
 
 QStringList sqlExcluiPropostasMaterial() {
   return {
-      com("DELETE") + QStringLiteral(" FROM morva_mat.cotacao_compra_material m"),
+      comTag("DELETE") + QStringLiteral(" FROM morva_mat.cotacao_compra_material m"),
       QStringLiteral(" USING morva_mat.cotacao_compra_fornecedor f"),
       QStringLiteral(" WHERE f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor"),
       QStringLiteral("   AND f.id_cotacao_compra = :id_cotacao_compra"),
@@ -311,7 +303,7 @@ QStringList sqlAtualizaQuantidadeMaterial() {
 
 QStringList sqlAtualizaTotaisFornecedores() {
   return {
-      com("UPDATE") + QStringLiteral(" morva_mat.cotacao_compra_fornecedor f"),
+      comTag("UPDATE") + QStringLiteral(" morva_mat.cotacao_compra_fornecedor f"),
       QStringLiteral("   SET valor_total = pkg_cotacao_compra_fornecedor.valor_total(f.id_cotacao_compra_fornecedor)"),
       QStringLiteral(" WHERE f.id_cotacao_compra = :id_cotacao_compra"),
   };
@@ -325,31 +317,16 @@ QStringList sqlReorganizaOrdem() {
 
 QStringList sqlFornecedorHomologBRC() {
   return {
-      com("SELECT") + QStringLiteral(" h.*"),
+      comTag("SELECT") + QStringLiteral(" h.*"),
       QStringLiteral("  FROM morva_mat.v_brc_homolog_forncedor h"),
       QStringLiteral(" WHERE h.codigo_fornecedor = :codigo_fornecedor"),
       QStringLiteral(" ORDER BY h.data_final DESC, h.id_homolog_fornecedor DESC"),
   };
 }
 
-QStringList sqlHomologParticipantes() {
-  return {
-      com("SELECT") + QStringLiteral(" DISTINCT ON (h.codigo_fornecedor) h.codigo_fornecedor, h.id_homolog_fornecedor,"),
-      QStringLiteral("       h.descricao_situacao"),
-      QStringLiteral("  FROM morva_mat.v_brc_homolog_forncedor h"),
-      QStringLiteral(" WHERE h.codigo_fornecedor IN (SELECT f.codigo_fornecedor"),
-      QStringLiteral("                                 FROM morva_mat.cotacao_compra c"),
-      QStringLiteral("                                 JOIN morva_mat.cotacao_compra_fornecedor f"),
-      QStringLiteral("                                   ON f.id_cotacao_compra = c.id_cotacao_compra"),
-      QStringLiteral("                                WHERE c.ano_processo = :ano_processo"),
-      QStringLiteral("                                  AND c.numero_processo = :numero_processo)"),
-      QStringLiteral(" ORDER BY h.codigo_fornecedor, h.data_final DESC, h.id_homolog_fornecedor DESC"),
-  };
-}
-
 QStringList sqlTipoMaterialHomologBRC() {
   return {
-      com("SELECT") + QStringLiteral(" fo.codigo_fornecedor, fo.razao_social, hm.id_homolog_fornec_material"),
+      comTag("SELECT") + QStringLiteral(" fo.codigo_fornecedor, fo.razao_social, hm.id_homolog_fornec_material"),
       QStringLiteral("  FROM morva_mat.brc_homolog_fornecedor h"),
       QStringLiteral("  JOIN morva_mat.fornecedor fo ON fo.codigo_fornecedor = h.codigo_fornecedor"),
       QStringLiteral("  LEFT JOIN morva_mat.brc_homolog_fornec_material hm"),
@@ -361,7 +338,7 @@ QStringList sqlTipoMaterialHomologBRC() {
 
 QStringList sqlPermiteAlterar() {
   return {
-      com("SELECT") + QStringLiteral(" COALESCE(MAX(f.permite_prorrogar_entr_venc), 0) AS permite_prorrogar_entr_venc"),
+      comTag("SELECT") + QStringLiteral(" COALESCE(MAX(f.permite_prorrogar_entr_venc), 0) AS permite_prorrogar_entr_venc"),
       QStringLiteral("  FROM morva_rh.funcionario f"),
       QStringLiteral(" WHERE f.username = UPPER(SESSION_USER)"),
   };
@@ -369,7 +346,7 @@ QStringList sqlPermiteAlterar() {
 
 QStringList sqlSolicitante() {
   return {
-      com("SELECT") + QStringLiteral(" CONCAT(s.codigo_funcionario, ' - ', fu.nome) AS solicitante"),
+      comTag("SELECT") + QStringLiteral(" CONCAT(s.codigo_funcionario, ' - ', fu.nome) AS solicitante"),
       QStringLiteral("  FROM morva_mat.solicitacao_compra s"),
       QStringLiteral("  JOIN morva_rh.funcionario fu ON fu.codigo_funcionario = s.codigo_funcionario"),
       QStringLiteral(" WHERE s.ano_processo = :ano_processo"),
@@ -382,7 +359,7 @@ QStringList sqlSolicitante() {
 
 QStringList sqlLocaisEntrega() {
   return {
-      com("SELECT") + QStringLiteral(" l.sequencial_local_entrega AS \"Código\", l.descricao_local AS \"Descrição\""),
+      comTag("SELECT") + QStringLiteral(" l.sequencial_local_entrega AS \"Código\", l.descricao_local AS \"Descrição\""),
       QStringLiteral("  FROM morva_mat.local_entrega l"),
   };
 }

@@ -4,11 +4,20 @@
 // parameter; no text is spliced into a statement.
 #include <QStringList>
 
+class QObject;
+namespace morva::db {
+class Query;
+}
+
 namespace morva::quotation::detalhe {
+
+// A query of the detail over the session's database (alias "Data_Base").
+db::Query* novaQuery(QObject* owner, const QStringList& sql, const QString& name = QString());
 
 // `Q_Fornecedor` (one copy per slot): the participant in slot :ordem of the
 // process :ano_processo / :numero_processo, with its currency, payment
-// condition, supplier name, seller, credits, sending format and place.
+// condition, supplier name, seller, credits, sending format, place and
+// `homologacao_brc`, the supplier's BRC approval in force (0: none).
 QStringList sqlFornecedor();
 // Every participant of the process in slot order (the columns of `Q_Fornecedor`),
 // read once to fill all the slots.
@@ -24,6 +33,11 @@ QStringList sqlPrazoPagamento();
 // columns of `Q_PrazoPagamento` and `codigo_participante`, by participant and
 // description.
 QStringList sqlPrazosParticipantes();
+// The next free slot of the quotation :id_cotacao_compra (`ordem`).
+QStringList sqlProximaOrdem();
+// Rewrites the purchase orders of the process after a participant's lead time
+// or payment condition changed.
+QStringList sqlAlterarOrdemCompra();
 // `Q_TotalFornecedores`: `total`, the count of participants of the process.
 QStringList sqlTotalFornecedores();
 // `Q_Parametros`: the purchasing parameters of the company :codigo_empresa.
@@ -40,9 +54,6 @@ QStringList sqlDadosEmpresa();
 QStringList sqlInsereFornecedor();
 // `Q_GeraCotacao`: the new participant's proposal rows.
 QStringList sqlGeraCotacao();
-// The contract item's price, tax and lead time on the new participant's row
-// of the material.
-QStringList sqlPrecoContrato();
 // `Q_VerificaSolicitacao`: a row when more than one request of the process
 // asks for :codigo_material.
 QStringList sqlVerificaSolicitacao();
@@ -63,9 +74,6 @@ QStringList sqlAtualizaTotaisFornecedores();
 QStringList sqlReorganizaOrdem();
 // `Q_FornecedorHomologBRC`: the supplier's approvals, newest DATA_FINAL first.
 QStringList sqlFornecedorHomologBRC();
-// The newest approval of every participant of the process (one row per
-// supplier: `codigo_fornecedor`, `id_homolog_fornecedor`, `descricao_situacao`).
-QStringList sqlHomologParticipantes();
 // `Q_TipoMaterialHomologBRC`: the approval's supplier and its approval for a BRC material type.
 QStringList sqlTipoMaterialHomologBRC();
 // PERMITE_PRORROGAR_ENTR_VENC of the connected user (no row: none).

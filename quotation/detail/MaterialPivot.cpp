@@ -259,8 +259,7 @@ void AbreConsultaMateriais(db::Query& q, int numSlots, int anoProcesso, qlonglon
 
 QStringList SqlVerificaConversao() {
   return {
-      QStringLiteral("SELECT ") + QLatin1String(kTagProgramaCotacao) +
-          QStringLiteral(" CASE WHEN COUNT(DISTINCT f.codigo_moeda) = 1 THEN 'N' ELSE 'S' END AS converter"),
+      comTag("SELECT") + QStringLiteral(" CASE WHEN COUNT(DISTINCT f.codigo_moeda) = 1 THEN 'N' ELSE 'S' END AS converter"),
       QStringLiteral("  FROM morva_mat.cotacao_compra_fornecedor f"),
       QStringLiteral(" WHERE f.id_cotacao_compra = :id_cotacao_compra"),
   };

@@ -32,6 +32,10 @@ namespace morva::quotation {
 
 // Program tag of the quotation screens, written after a statement's first keyword.
 inline constexpr char kTagProgramaCotacao[] = "/*PRG# 7131*/";
+// "SELECT /*PRG# 7131*/" and the like: a statement's first keyword with the tag.
+inline QString comTag(const char* palavra) {
+  return QLatin1String(palavra) + u' ' + QLatin1String(kTagProgramaCotacao);
+}
 
 // The slot columns of the pivot, in order, without the "_n" suffix
 // ("unidade_compra", "quantidade", ... "marca", then "percentual_menor_valor").

@@ -54,14 +54,6 @@ const QColor kCorValorIdeal(0xE1, 0xFF, 0xE1);
 const QColor kCorRodape(0xF0, 0xF0, 0xF0);
 const QColor kCorTextoVencedor(0x00, 0x00, 0xFF);
 
-morva::db::Query* novaQuery(QObject* owner, const QString& name, const QStringList& sql) {
-  auto* q = new Query(owner);
-  q->setObjectName(name);
-  q->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-  q->setSql(sql);
-  return q;
-}
-
 QString sufixo(int n) { return n > 0 ? u'_' + QString::number(n) : QString(); }
 
 // A grid of the detail: rows of 19 pixels, titles of one height, no scroll
@@ -152,7 +144,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGri
   resize(1280, 860);
 
   // Data sets of the form.
-  Q_Material = novaQuery(this, QStringLiteral("Q_Material"), {});
+  Q_Material = sqld::novaQuery(this, {}, QStringLiteral("Q_Material"));
   Upd_Material = new morva::db::UpdateSet(this);
   Upd_Material->setObjectName(QStringLiteral("Upd_Material"));
   // The material rows are written by their own statements, one per
@@ -166,19 +158,19 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGri
   // A row inserted into the pivot is dropped at once: materials come only from requests.
   Q_Material->afterInsert = [](Query& q) { q.cancel(); };
 
-  Q_TotalFornecedores = novaQuery(this, QStringLiteral("Q_TotalFornecedores"), sqld::sqlTotalFornecedores());
-  Q_VerificaConversao = novaQuery(this, QStringLiteral("Q_VerificaConversao"), morva::quotation::SqlVerificaConversao());
-  Q_Parametros = novaQuery(this, QStringLiteral("Q_Parametros"), sqld::sqlParametros());
-  Q_ExisteVencedor = novaQuery(this, QStringLiteral("Q_ExisteVencedor"), sqld::sqlExisteVencedor());
-  Q_ExisteOrdemCompra = novaQuery(this, QStringLiteral("Q_ExisteOrdemCompra"), sqld::sqlExisteOrdemCompra());
-  Q_Dados_Empresa = novaQuery(this, QStringLiteral("Q_Dados_Empresa"), sqld::sqlDadosEmpresa());
-  Q_InsereFornecedor = novaQuery(this, QStringLiteral("Q_InsereFornecedor"), sqld::sqlInsereFornecedor());
-  Q_GeraCotacao = novaQuery(this, QStringLiteral("Q_GeraCotacao"), sqld::sqlGeraCotacao());
-  Q_VerificaSolicitacao = novaQuery(this, QStringLiteral("Q_VerificaSolicitacao"), sqld::sqlVerificaSolicitacao());
+  Q_TotalFornecedores = sqld::novaQuery(this, sqld::sqlTotalFornecedores(), QStringLiteral("Q_TotalFornecedores"));
+  Q_VerificaConversao = sqld::novaQuery(this, morva::quotation::SqlVerificaConversao(), QStringLiteral("Q_VerificaConversao"));
+  Q_Parametros = sqld::novaQuery(this, sqld::sqlParametros(), QStringLiteral("Q_Parametros"));
+  Q_ExisteVencedor = sqld::novaQuery(this, sqld::sqlExisteVencedor(), QStringLiteral("Q_ExisteVencedor"));
+  Q_ExisteOrdemCompra = sqld::novaQuery(this, sqld::sqlExisteOrdemCompra(), QStringLiteral("Q_ExisteOrdemCompra"));
+  Q_Dados_Empresa = sqld::novaQuery(this, sqld::sqlDadosEmpresa(), QStringLiteral("Q_Dados_Empresa"));
+  Q_InsereFornecedor = sqld::novaQuery(this, sqld::sqlInsereFornecedor(), QStringLiteral("Q_InsereFornecedor"));
+  Q_GeraCotacao = sqld::novaQuery(this, sqld::sqlGeraCotacao(), QStringLiteral("Q_GeraCotacao"));
+  Q_VerificaSolicitacao = sqld::novaQuery(this, sqld::sqlVerificaSolicitacao(), QStringLiteral("Q_VerificaSolicitacao"));
   Q_FornecedorHomologBRC =
-      novaQuery(this, QStringLiteral("Q_FornecedorHomologBRC"), sqld::sqlFornecedorHomologBRC());
+      sqld::novaQuery(this, sqld::sqlFornecedorHomologBRC(), QStringLiteral("Q_FornecedorHomologBRC"));
   Q_TipoMaterialHomologBRC =
-      novaQuery(this, QStringLiteral("Q_TipoMaterialHomologBRC"), sqld::sqlTipoMaterialHomologBRC());
+      sqld::novaQuery(this, sqld::sqlTipoMaterialHomologBRC(), QStringLiteral("Q_TipoMaterialHomologBRC"));
 
   TimerHint = new QTimer(this);
   TimerHint->setObjectName(QStringLiteral("TimerHint"));
@@ -595,11 +587,11 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
   s->Upd_Fornecedor->setModifySql(sqld::sqlFornecedorModify());
   s->Upd_Fornecedor->setInsertSql(sqld::sqlFornecedorInsert());
   s->Upd_Fornecedor->setDeleteSql(sqld::sqlFornecedorDelete());
-  s->Q_Fornecedor = novaQuery(this, nome("Q_Fornecedor"), sqld::sqlFornecedor());
+  s->Q_Fornecedor = sqld::novaQuery(this, sqld::sqlFornecedor(), nome("Q_Fornecedor"));
   s->Q_Fornecedor->setCachedUpdates(true);
   s->Q_Fornecedor->setUpdateObject(s->Upd_Fornecedor);
   s->DS_Fornecedor = new TDataSource(this, nome("DS_Fornecedor"), s->Q_Fornecedor);
-  s->Q_PrazoPagamento = novaQuery(this, nome("Q_PrazoPagamento"), sqld::sqlPrazoPagamento());
+  s->Q_PrazoPagamento = sqld::novaQuery(this, sqld::sqlPrazoPagamento(), nome("Q_PrazoPagamento"));
   s->DS_PrazoPagamento = new TDataSource(this, nome("DS_PrazoPagamento"), s->Q_PrazoPagamento);
   Query* q = s->Q_Fornecedor;
 
@@ -923,11 +915,12 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
     // The sending format and the discount kinds as the combos show them.
     const int formato = s->ComboProposta->currentIndex();
     if (formato >= 0 && formato <= 2)
-      f.fieldByName(QStringLiteral("formato_envio")).setValue(QString(QLatin1Char("IEW"[formato])));
+      f.fieldByName(QStringLiteral("formato_envio"))
+          .setValue(morva::quotation::formatoEnvioCodigo(morva::quotation::FormatoEnvio(formato)));
     f.fieldByName(QStringLiteral("tipo_desconto"))
-        .setValue(s->edtTipoDesconto->currentText().startsWith(u'%') ? QStringLiteral("P") : QStringLiteral("V"));
+        .setValue(morva::quotation::tipoValorCodigo(s->edtTipoDesconto->currentText()));
     f.fieldByName(QStringLiteral("tipo_acrescimo"))
-        .setValue(s->edtTipoAcrescimo->currentText().startsWith(u'%') ? QStringLiteral("P") : QStringLiteral("V"));
+        .setValue(morva::quotation::tipoValorCodigo(s->edtTipoAcrescimo->currentText()));
     // A closed proposal must still be valid.
     if (f.isModified() && f.fieldByName(QStringLiteral("encerrada")).asInteger() == 1) {
       const QVariant validade = f.fieldByName(QStringLiteral("data_validade")).value();
@@ -977,7 +970,8 @@ std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlo
   connectGuarded(s->rbDestinatario, &QRadioButton::clicked, this, [frete] { frete("F"); });
   connectGuarded(s->rbRetirar, &QRadioButton::clicked, this, [frete] { frete("R"); });
   connectGuarded(s->ComboProposta, &QComboBox::activated, this, [this, n, editaCampo](int i) {
-    if (i >= 0 && i <= 2) editaCampo("formato_envio", QString(QLatin1Char("IEW"[i])));
+    if (i >= 0 && i <= 2)
+      editaCampo("formato_envio", morva::quotation::formatoEnvioCodigo(morva::quotation::FormatoEnvio(i)));
     ComboPropostaClick(n);
   });
   connectGuarded(s->btnExcluiFornecedor, &QToolButton::clicked, this, [this, n] { btnExcluiFornecedorClick(n); });
@@ -1289,8 +1283,9 @@ QString TF_CotacaoCompraDetalhe::HintMaterial(int row) const {
     return f ? Q_Material->value(row, f->index()) : QVariant();
   };
   const QVariant codigo = valor("codigo_material");
-  QString solicitante;
-  {
+  // Read once per material while the pivot stays as it is (the hint follows the mouse).
+  auto conhecido = m_solicitantes.constFind(codigo.toLongLong());
+  if (conhecido == m_solicitantes.constEnd()) {
     Query q;
     q.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
     q.setSql(sqld::sqlSolicitante());
@@ -1298,8 +1293,9 @@ QString TF_CotacaoCompraDetalhe::HintMaterial(int row) const {
     q.paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
     q.paramByName(QStringLiteral("codigo_material")).setValue(codigo);
     q.open();
-    if (!q.isEmpty()) solicitante = q.field(0).asString();
+    conhecido = m_solicitantes.insert(codigo.toLongLong(), q.isEmpty() ? QString() : q.field(0).asString());
   }
+  const QString solicitante = conhecido.value();
   const QString codigoTexto = codigo.isNull() ? QString() : QString::number(codigo.toLongLong());
   return tr("Código: ") + codigoTexto + u'\n' + tr("Descrição: ") + valor("nome_material").toString() +
          QStringLiteral("\n\n") + tr("Solicitante: ") + solicitante + u'\n' + tr("Marca Solicitada: ") +
@@ -1321,10 +1317,9 @@ QString TF_CotacaoCompraDetalhe::HintPreco(int row, int n) const {
 
 bool TF_CotacaoCompraDetalhe::vencedorCelula(int row, int n) const {
   if (!Q_Material->isActive() || row < 0 || row >= Q_Material->recordCount()) return false;
-  if (m_variosVencedores) {
-    morva::db::Field* f = Q_Material->findField(morva::quotation::colunaFornecedor(QStringLiteral("vencedor"), n));
-    return f && Q_Material->value(row, f->index()).toInt() == 1;
-  }
-  morva::db::Field* f = Q_Material->findField(QStringLiteral("vencedor"));
-  return f && Q_Material->value(row, f->index()).toInt() == n;
+  const Slot* s = slot(n);
+  const int coluna = m_variosVencedores ? (s ? s->colunaVencedor : -1) : m_colunaVencedor;
+  if (coluna < 0) return false;
+  const int v = Q_Material->value(row, coluna).toInt();
+  return m_variosVencedores ? v == 1 : v == n;
 }

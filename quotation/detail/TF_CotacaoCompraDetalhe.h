@@ -110,7 +110,7 @@ public:
   // and OpenQueryFornecedor use the count as last read: whoever changes the
   // participants otherwise than through InsereFornecedor asks for it again.
   int TotalFornecedores(bool AForcaAtualizacao);
-  // Builds the column set of slot n unless Upd_Fornecedor_n already exists.
+  // Builds the column set of slot n unless it already exists.
   void CriaComponentesFornecedor(int n);
   // Rebuilds and reopens the material pivot for the current N.
   void MontaConsultaMateriais();
@@ -124,6 +124,9 @@ public:
   QStringList OpcoesFormatoEnvio() const;
   // Refresh ("Localiza"): pivot, participants, slot grids.
   void Atualiza();
+  // Reads the participant count again, rebuilds the pivot (the slot grids
+  // follow it) and reopens the participants.
+  void Recarrega();
 
   // The suffix of a component name from its last "_" ("_3"), or the whole
   // name when it has none.
@@ -251,6 +254,9 @@ public:
   // Stores a slot's participant when it is being edited or has changes
   // waiting (in a transaction of its own when none is open).
   void GravaFornecedor(int n);
+  // Stores every slot's participant for which `grava` holds, reading the
+  // pivot again once at the end (when `recarregar`) instead of after each.
+  void GravaFornecedores(const std::function<bool(int)>& grava, bool recarregar);
 
   // The observation and closing dialogs (nullptr until a hook made them).
   QDialog* observacao() const { return m_observacao; }
@@ -320,18 +326,26 @@ private:
   QString m_hintTexto;
   bool m_temVencedor = false;
   bool m_temOrdemCompra = false;
+  // While above 0, GravaFornecedor leaves reading the pivot again to
+  // GravaFornecedores (and marks that it is due).
+  int m_recargaMaterialAdiada = 0;
+  // Column of the pivot holding the winning slot of each material (-1: none).
+  int m_colunaVencedor = -1;
+  // Requester of each material of the pivot as the hint read it (material -> "code - name").
+  mutable QHash<qlonglong, QString> m_solicitantes;
+  bool m_materialARecarregar = false;
+  // The company's parameters as last read (Q_Parametros).
   bool m_variosVencedores = false;
+  int m_utilizaProcessoWeb = 0;
+  bool m_utilizaNormativaBrc = false;
+  QString m_metodoPrazoEntrega;
   bool m_rolando = false;
   QWidget* m_colunaEsquerda = nullptr;
   QWidget* m_colunaDireita = nullptr;
   QLabel* m_rodapeMaterial = nullptr;
   QWidget* m_templateHost = nullptr;
-  // The participants' food-safety approvals read at once by OpenQueryFornecedor
-  // (supplier -> ID_HOMOLOG_FORNECEDOR, or 0 when not current); empty otherwise.
-  QHash<qlonglong, int> m_homologacoes;
-  bool m_homologacoesLidas = false;
-  // The participants' payment conditions read at once by OpenQueryFornecedor
-  // (supplier -> its rows of m_prazosParticipantes); null otherwise.
-  const morva::db::Query* m_prazosParticipantes = nullptr;
-  QHash<qlonglong, std::vector<int>> m_prazosPorFornecedor;
+  // The participants' payment conditions while OpenQueryFornecedor fills the
+  // slots from one reading; null otherwise.
+  struct PrazosParticipantes;
+  const PrazosParticipantes* m_prazos = nullptr;
 };

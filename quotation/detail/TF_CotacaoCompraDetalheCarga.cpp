@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <utility>
+
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/base/TF_Loading.h"
 #include "framework/records/DBControls.h"
@@ -54,6 +56,12 @@ const char* const kCamposCalculados[] = {"quantidade", "valor_total", "valor_tot
                                          "encerrada", "percentual_menor_valor"};
 
 }  // namespace
+
+// The payment conditions of every participant read at once, and each supplier's rows of them.
+struct TF_CotacaoCompraDetalhe::PrazosParticipantes {
+  Query linhas;
+  QHash<qlonglong, std::vector<int>> doFornecedor;
+};
 
 // ---------------------------------------------------------------------------
 // The process shown (the browser's current row)
@@ -106,13 +114,15 @@ void TF_CotacaoCompraDetalhe::FormShow() {
   pnlFornecedor->hide();
   const int total = TotalFornecedores(true);
   for (int n = 1; n <= total; ++n) CriaComponentesFornecedor(n);
+  // Slots built for another company's process may offer other formats.
+  const QStringList opcoes = OpcoesFormatoEnvio();
   for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n) {
-    if (Slot* s = slot(n)) {
-      const int i = s->ComboProposta->currentIndex();
-      s->ComboProposta->clear();
-      s->ComboProposta->addItems(OpcoesFormatoEnvio());
-      s->ComboProposta->setCurrentIndex(qMin(i, s->ComboProposta->count() - 1));
-    }
+    Slot* s = slot(n);
+    if (!s || s->ComboProposta->count() == opcoes.size()) continue;
+    const int i = s->ComboProposta->currentIndex();
+    s->ComboProposta->clear();
+    s->ComboProposta->addItems(opcoes);
+    s->ComboProposta->setCurrentIndex(qMin(i, s->ComboProposta->count() - 1));
   }
 
   MontaConsultaMateriais();
@@ -124,9 +134,7 @@ void TF_CotacaoCompraDetalhe::FormShow() {
   Q_Dados_Empresa->close();
   Q_Dados_Empresa->paramByName(QStringLiteral("codigo_empresa")).setValue(codigoEmpresa());
   Q_Dados_Empresa->open();
-  atualizaGrades();
   SpeedButton3Click();
-  FLoading = nullptr;
 }
 
 void TF_CotacaoCompraDetalhe::lerPermiteAlterar() {
@@ -137,15 +145,21 @@ void TF_CotacaoCompraDetalhe::lerPermiteAlterar() {
   v_permiteAlterar = q.isEmpty() ? 0 : int(q.field(0).asInteger());
 }
 
+// The company's parameters, read once per showing. The quotation's
+// conversion flag is read by MontaConsultaMateriais, which binds it.
 void TF_CotacaoCompraDetalhe::abreParametrosDoProcesso() {
-  Q_VerificaConversao->close();
-  Q_VerificaConversao->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacaoCompra());
-  Q_VerificaConversao->open();
   Q_Parametros->close();
   Q_Parametros->paramByName(QStringLiteral("codigo_empresa")).setValue(codigoEmpresa());
   Q_Parametros->open();
-  m_variosVencedores =
-      !Q_Parametros->isEmpty() && Q_Parametros->fieldByName(QStringLiteral("permite_varios_vencedores")).asInteger() != 0;
+  const bool tem = !Q_Parametros->isEmpty();
+  auto inteiro = [&](const char* campo) {
+    return tem ? int(Q_Parametros->fieldByName(QLatin1String(campo)).asInteger()) : 0;
+  };
+  m_variosVencedores = inteiro("permite_varios_vencedores") != 0;
+  m_utilizaProcessoWeb = inteiro("utiliza_processo_web");
+  m_utilizaNormativaBrc = inteiro("utiliza_normativa_brc") == 1;
+  m_metodoPrazoEntrega =
+      tem ? Q_Parametros->fieldByName(QStringLiteral("metodo_calc_prazo_entrega_oc")).asString() : QString();
 }
 
 void TF_CotacaoCompraDetalhe::atualizaCabecalho() {
@@ -165,9 +179,7 @@ void TF_CotacaoCompraDetalhe::atualizaCabecalho() {
 
 QStringList TF_CotacaoCompraDetalhe::OpcoesFormatoEnvio() const {
   QStringList itens{tr("Impresso"), tr("E-Mail")};
-  if (Q_Parametros->isActive() && !Q_Parametros->isEmpty() &&
-      Q_Parametros->fieldByName(QStringLiteral("utiliza_processo_web")).asInteger() != 0)
-    itens << tr("Web");
+  if (m_utilizaProcessoWeb != 0) itens << tr("Web");
   return itens;
 }
 
@@ -188,10 +200,7 @@ int TF_CotacaoCompraDetalhe::TotalFornecedores(bool AForcaAtualizacao) {
 }
 
 void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int n) {
-  if (n < 1) return;
-  // The update sets are children of the form itself.
-  if (findChild<morva::db::UpdateSet*>(QStringLiteral("Upd_Fornecedor_") + QString::number(n), Qt::FindDirectChildrenOnly))
-    return;
+  if (n < 1 || slot(n)) return;
   Q_Material->close();
   if (int(m_slots.size()) < n) m_slots.resize(size_t(n));
   m_slots[size_t(n - 1)] = buildSlot(n, pnlFornecedores);
@@ -209,30 +218,14 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
     if (Slot* s = slot(n)) s->pnlFornecedor->hide();
   m_numFornecedores = TotalFornecedores(false);
   for (int n = 1; n <= m_numFornecedores; ++n) CriaComponentesFornecedor(n);
-  const bool web = Q_Parametros->isActive() && !Q_Parametros->isEmpty() &&
-                   Q_Parametros->fieldByName(QStringLiteral("utiliza_processo_web")).asInteger() == 1;
-  // The approvals of every participant in one reading (each slot's tag).
-  m_homologacoes.clear();
-  if (m_numFornecedores > 0) {
-    Query h;
-    h.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-    h.setSql(sqld::sqlHomologParticipantes());
-    h.paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
-    h.paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
-    h.open();
-    for (int r = 0; r < h.recordCount(); ++r) {
-      const bool vigente = h.value(r, 2).toString().toUpper() == QLatin1String("VIGENTE");
-      m_homologacoes.insert(h.value(r, 0).toLongLong(), vigente ? h.value(r, 1).toInt() : 0);
-    }
-  }
-  m_homologacoesLidas = true;
+  const bool web = m_utilizaProcessoWeb == 1;
   // Every participant and every participant's payment conditions in one
   // statement each; the slots take their rows from them.
-  Query participantes, prazos;
+  Query participantes;
+  PrazosParticipantes prazos;
   std::vector<std::vector<int>> linhaDoSlot(size_t(m_numFornecedores) + 1);
-  m_prazosPorFornecedor.clear();
   if (m_numFornecedores > 0) {
-    for (Query* q : {&participantes, &prazos}) {
+    for (Query* q : {&participantes, &prazos.linhas}) {
       q->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
       q->setSql(q == &participantes ? sqld::sqlFornecedores() : sqld::sqlPrazosParticipantes());
       q->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
@@ -244,19 +237,15 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
       const int n = participantes.value(r, ordem).toInt();
       if (n >= 1 && n <= m_numFornecedores) linhaDoSlot[size_t(n)].push_back(r);
     }
-    const int participante = prazos.fieldByName(QStringLiteral("codigo_participante")).index();
-    for (int r = 0; r < prazos.recordCount(); ++r)
-      m_prazosPorFornecedor[prazos.value(r, participante).toLongLong()].push_back(r);
-    m_prazosParticipantes = &prazos;
+    const int participante = prazos.linhas.fieldByName(QStringLiteral("codigo_participante")).index();
+    for (int r = 0; r < prazos.linhas.recordCount(); ++r)
+      prazos.doFornecedor[prazos.linhas.value(r, participante).toLongLong()].push_back(r);
+    m_prazos = &prazos;
   }
   struct Fim {
-    TF_CotacaoCompraDetalhe& f;
-    ~Fim() {
-      f.m_homologacoesLidas = false;
-      f.m_prazosParticipantes = nullptr;
-      f.m_prazosPorFornecedor.clear();
-    }
-  } fim{*this};
+    const PrazosParticipantes*& prazos;
+    ~Fim() { prazos = nullptr; }
+  } fim{m_prazos};
   try {
     for (int n = 1; n <= m_numFornecedores; ++n) {
       Slot* s = slot(n);
@@ -329,22 +318,18 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(int n) {
   Query* p = s->Q_PrazoPagamento;
   p->close();
   p->paramByName(QStringLiteral("codigo_fornecedor")).setValue(fornecedor);
-  if (m_prazosParticipantes)
-    p->openFrom(*m_prazosParticipantes, m_prazosPorFornecedor.value(fornecedor.toLongLong()));
+  if (m_prazos)
+    p->openFrom(m_prazos->linhas, m_prazos->doFornecedor.value(fornecedor.toLongLong()));
   else
     p->open();
 
-  s->txtPrazoEntrega->setText(
-      Q_Parametros->isActive() && !Q_Parametros->isEmpty()
-          ? morva::quotation::metodoPrazoEntregaTexto(
-                Q_Parametros->fieldByName(QStringLiteral("metodo_calc_prazo_entrega_oc")).asString())
-          : morva::quotation::metodoPrazoEntregaTexto(QString()));
+  s->txtPrazoEntrega->setText(morva::quotation::metodoPrazoEntregaTexto(m_metodoPrazoEntrega));
 
   const bool encerrada = q->fieldByName(QStringLiteral("encerrada")).asInteger() == 1;
-  int situacao = 0;
-  if (encerrada) situacao = 3;
-  else if (q->fieldByName(QStringLiteral("encerrada_web")).asInteger() == 1) situacao = 2;
-  else if (q->fieldByName(QStringLiteral("enviou_proposta")).asInteger() == 1) situacao = 1;
+  // 0 open (not invited), 1 invited, 2 finished on the web, 3 closed.
+  const int situacao = int(morva::quotation::estagioParticipante(
+      int(q->fieldByName(QStringLiteral("enviou_proposta")).asInteger()),
+      int(q->fieldByName(QStringLiteral("encerrada_web")).asInteger()), encerrada ? 1 : 0));
   QWidget* bloqueaveis[] = {s->edtLocalEntrega, s->btnLocalEntrega, s->edtMoeda,          s->btnMoeda,
                             s->edtObservacao,   s->edtValorFrete,   s->edtValidade,       s->rdgFretePorConta,
                             s->ComboProposta,   s->btnEnviarProposta, s->btnExcluiFornecedor, s->btnAdicDocumento,
@@ -367,7 +352,7 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(int n) {
       w->setEnabled(true);
       corDeFundo(w, corJanela());
     }
-    s->edtValorFrete->setEnabled(q->fieldByName(QStringLiteral("tipo_frete")).asString() == QLatin1String("F"));
+    s->edtValorFrete->setEnabled(morva::quotation::freteDigitavel(q->fieldByName(QStringLiteral("tipo_frete")).asString()));
   }
   if (situacao != s->situacao) {
     s->situacao = situacao;
@@ -384,21 +369,8 @@ void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(int n) {
   }
   s->lblCreditoFornecedor->setVisible(q->fieldByName(QStringLiteral("tem_credito")).asFloat() > 0);
 
-  // The column's tag: the supplier's food-safety approval.
-  int tag = -1;
-  if (fornecedor.toDouble() > 0 && m_homologacoesLidas) {
-    tag = m_homologacoes.value(fornecedor.toLongLong(), 0);
-  } else if (fornecedor.toDouble() > 0) {
-    Q_FornecedorHomologBRC->close();
-    Q_FornecedorHomologBRC->paramByName(QStringLiteral("codigo_fornecedor")).setValue(fornecedor);
-    Q_FornecedorHomologBRC->open();
-    if (Q_FornecedorHomologBRC->isEmpty() ||
-        Q_FornecedorHomologBRC->fieldByName(QStringLiteral("descricao_situacao")).asString().toUpper() !=
-            QLatin1String("VIGENTE"))
-      tag = 0;
-    else
-      tag = int(Q_FornecedorHomologBRC->fieldByName(QStringLiteral("id_homolog_fornecedor")).asInteger());
-  }
+  // The column's tag: the supplier's food-safety approval in force.
+  const int tag = fornecedor.toDouble() > 0 ? int(q->fieldByName(QStringLiteral("homologacao_brc")).asInteger()) : -1;
   s->pnlFornecedor->setProperty("tag", tag);
   atualizaRotulosFornecedor(n);
 }
@@ -453,8 +425,7 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
     if (prazoAlterado && m_temOrdemCompra) {
       Query a;
       a.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-      a.setSql({QStringLiteral("CALL pkg_cotacao_compra.alterar_ordem_compra("
-                               "CAST(:ano_processo AS numeric), CAST(:numero_processo AS numeric))")});
+      a.setSql(sqld::sqlAlterarOrdemCompra());
       a.paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
       a.paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
       a.execSql();
@@ -474,10 +445,37 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
     throw;
   }
   q.commitUpdates();
-  if (Q_Material->isActive()) {
+  if (m_recargaMaterialAdiada > 0) {
+    m_materialARecarregar = true;
+  } else if (Q_Material->isActive()) {
     Q_Material->close();
     Q_Material->open();
   }
+}
+
+void TF_CotacaoCompraDetalhe::GravaFornecedores(const std::function<bool(int)>& grava, bool recarregar) {
+  const auto recarregaSeDevido = [this, recarregar] {
+    const bool devido = std::exchange(m_materialARecarregar, false);
+    if (recarregar && devido && Q_Material->isActive()) {
+      Q_Material->close();
+      Q_Material->open();
+    }
+  };
+  ++m_recargaMaterialAdiada;
+  try {
+    for (int n = 1; n <= m_numFornecedores; ++n)
+      if (grava(n)) GravaFornecedor(n);
+  } catch (...) {
+    --m_recargaMaterialAdiada;
+    // What was stored before the failure is shown; the failure goes on.
+    try {
+      recarregaSeDevido();
+    } catch (...) {
+    }
+    throw;
+  }
+  --m_recargaMaterialAdiada;
+  recarregaSeDevido();
 }
 
 // ---------------------------------------------------------------------------
@@ -499,6 +497,7 @@ void TF_CotacaoCompraDetalhe::MontaConsultaMateriais() {
   }
   FConsultandoMaterial = true;
   escondeHint();
+  m_solicitantes.clear();
   // The grids see the new pivot once, when it is open and prepared.
   Q_Material->disableControls();
   try {
@@ -512,8 +511,16 @@ void TF_CotacaoCompraDetalhe::MontaConsultaMateriais() {
 }
 
 void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
-  if (FInserindoFornecedor) return;
   Query* m = Q_Material;
+  // Where the winner marks are, for the cell colours painted from now on.
+  const auto indice = [m](const QString& campo) {
+    const morva::db::Field* f = m->findField(campo);
+    return f ? f->index() : -1;
+  };
+  m_colunaVencedor = indice(QStringLiteral("vencedor"));
+  for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n)
+    if (Slot* s = slot(n)) s->colunaVencedor = indice(colunaFornecedor(QStringLiteral("vencedor"), n));
+  if (FInserindoFornecedor) return;
   for (const char* c : {"menor_valor", "total_menor_valor", "valor_ultima_compra"})
     m->setDisplayFormat(QLatin1String(c), QStringLiteral(",0.00"));
   for (int n = 1; n <= m_numFornecedores; ++n) {
@@ -535,12 +542,7 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
     for (const char* c : kCamposEditaveis) m->setFieldReadOnly(colunaFornecedor(QLatin1String(c), n), !aberta);
     for (const char* c : kCamposCalculados) m->setFieldReadOnly(colunaFornecedor(QLatin1String(c), n), true);
   }
-  const bool brc = Q_Parametros->isActive() && !Q_Parametros->isEmpty() &&
-                   Q_Parametros->fieldByName(QStringLiteral("utiliza_normativa_brc")).asInteger() == 1;
-  if (!brc) {
-    imgBRCFOOD->hide();
-    FItensRastreados = -1;
-  } else if (m->isEmpty()) {
+  if (!m_utilizaNormativaBrc || m->isEmpty()) {
     imgBRCFOOD->hide();
     FItensRastreados = -1;
   } else {
@@ -576,11 +578,13 @@ void TF_CotacaoCompraDetalhe::atualizaGrades() {
 void TF_CotacaoCompraDetalhe::Atualiza() {
   morva::ui::WaitOverlayScope espera(new TF_Loading, this, tr("Carregando dados. Por favor aguarde..."));
   FLoading = static_cast<TF_Loading*>(espera.overlay());
+  Recarrega();
+}
+
+void TF_CotacaoCompraDetalhe::Recarrega() {
   TotalFornecedores(true);
-  MontaConsultaMateriais();
+  MontaConsultaMateriais();  // the slot grids are refreshed when the pivot opens
   OpenQueryFornecedor();
-  atualizaGrades();
-  FLoading = nullptr;
 }
 
 // ---------------------------------------------------------------------------

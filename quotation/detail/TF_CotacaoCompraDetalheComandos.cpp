@@ -30,13 +30,6 @@ using morva::quotation::colunaFornecedor;
 
 namespace {
 
-Query* comando(QObject* owner, const QStringList& sql) {
-  auto* q = new Query(owner);
-  q->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-  q->setSql(sql);
-  return q;
-}
-
 morva::db::Connection& sessao() {
   morva::db::Connection* c = morva::db::Connection::byAlias(QString::fromLatin1(morva::kDatabaseAlias));
   if (!c) throw morva::db::DbError(QStringLiteral("Data_Base: no connection"));
@@ -131,10 +124,6 @@ void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick() {
   // The picker shows this wait window while it works; it goes with the command.
   std::unique_ptr<TF_Loading> espera(new TF_Loading);
   FLoading = espera.get();
-  struct Fim {
-    TF_CotacaoCompraDetalhe* f;
-    ~Fim() { f->FLoading = nullptr; }
-  } fim{this};
   if (const auto& g = ganchos().IncluirSolicitacao) g(*this);
 }
 
@@ -176,8 +165,8 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick() {
     const qlonglong numeroSolicitacao = partes[1].trimmed().toLongLong(&okNumero);
     if (!okAno || !okNumero) return;
 
-    std::unique_ptr<Query> libera(comando(nullptr, sqld::sqlLiberaSolicitacao()));
-    std::unique_ptr<Query> quantidade(comando(nullptr, sqld::sqlAtualizaQuantidadeMaterial()));
+    std::unique_ptr<Query> libera(sqld::novaQuery(nullptr, sqld::sqlLiberaSolicitacao()));
+    std::unique_ptr<Query> quantidade(sqld::novaQuery(nullptr, sqld::sqlAtualizaQuantidadeMaterial()));
     emTransacao([&] {
       libera->paramByName(QStringLiteral("ano_solicitacao")).setValue(anoSolicitacao);
       libera->paramByName(QStringLiteral("numero_solicitacao")).setValue(numeroSolicitacao);
@@ -208,9 +197,9 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick() {
       if (alterou) PostaMaterial();
     }
   } else {
-    std::unique_ptr<Query> libera(comando(nullptr, sqld::sqlLiberaSolicitacoesMaterial()));
-    std::unique_ptr<Query> propostas(comando(nullptr, sqld::sqlExcluiPropostasMaterial()));
-    std::unique_ptr<Query> totais(comando(nullptr, sqld::sqlAtualizaTotaisFornecedores()));
+    std::unique_ptr<Query> libera(sqld::novaQuery(nullptr, sqld::sqlLiberaSolicitacoesMaterial()));
+    std::unique_ptr<Query> propostas(sqld::novaQuery(nullptr, sqld::sqlExcluiPropostasMaterial()));
+    std::unique_ptr<Query> totais(sqld::novaQuery(nullptr, sqld::sqlAtualizaTotaisFornecedores()));
     emTransacao([&] {
       libera->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
       libera->paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
@@ -229,11 +218,13 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick() {
   }
 
   // Every participant is re-totalled and stored, then read again.
-  for (int n = 1; n <= m_numFornecedores; ++n) {
-    if (!slotComFornecedor(n)) continue;
-    if (const auto& g = ganchos().RetotalizaFornecedor) g(*this, n);
-    GravaFornecedor(n);
-  }
+  GravaFornecedores(
+      [this](int n) {
+        if (!slotComFornecedor(n)) return false;
+        if (const auto& g = ganchos().RetotalizaFornecedor) g(*this, n);
+        return true;
+      },
+      true);
   OpenQueryFornecedor();
   atualizaGrades();
 }
@@ -255,15 +246,11 @@ void TF_CotacaoCompraDetalhe::btnAdicionaFornecedorClick() {
       f->FInserindoFornecedor = false;
       morva::ui::runGuarded(
           [this] {
-            f->TotalFornecedores(true);
-            f->OpenQueryFornecedor();
+            f->Recarrega();
             for (int n = 1; n <= f->NumeroFornecedores(); ++n) f->rdgFretePorContaClick(n);
-            f->MontaConsultaMateriais();
             f->HabilitaDesabilitaBotaoVencedor();
-            f->atualizaGrades();
           },
           f);
-      f->FLoading = nullptr;
       espera.reset();
     }
   } depois{this, espera};
@@ -278,21 +265,16 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant& codigo_material, 
   // 1. The next slot and the participant's key.
   qlonglong ordem = 1;
   {
-    std::unique_ptr<Query> q(comando(nullptr, {QStringLiteral("SELECT ") + QLatin1String(morva::quotation::kTagProgramaCotacao) +
-                                                   QStringLiteral(" COALESCE(MAX(f.ordem), 0) + 1 AS ordem"),
-                                               QStringLiteral("  FROM morva_mat.cotacao_compra_fornecedor f"),
-                                               QStringLiteral(" WHERE f.id_cotacao_compra = :id_cotacao_compra")}));
+    std::unique_ptr<Query> q(sqld::novaQuery(nullptr, sqld::sqlProximaOrdem()));
     q->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
     q->open();
     ordem = q->field(0).asInteger();
   }
   const qlonglong id = morva::NextSequenceValue(QStringLiteral("MORVA_MAT.sq_cotacao_compra_fornecedor"));
 
-  // 2 and 3. The participant (unless the supplier already takes part) and its proposal rows.
+  // 2 and 3. The participant (unless the supplier already takes part) and its
+  // proposal rows; generating them also prices the rows a valid contract covers.
   bool inserido = false;
-  std::unique_ptr<Query> preco(comando(nullptr, sqld::sqlPrecoContrato()));
-  std::unique_ptr<Query> total(comando(nullptr, {QStringLiteral("CALL pkg_cotacao_compra_fornecedor.atualiza_valor_total("
-                                                                "CAST(:id_cotacao_compra_fornecedor AS numeric))")}));
   emTransacao([&] {
     Q_InsereFornecedor->close();
     Q_InsereFornecedor->paramByName(QStringLiteral("codigo_fornecedor")).setValue(codigo_fornecedor);
@@ -303,22 +285,11 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant& codigo_material, 
     Q_InsereFornecedor->paramByName(QStringLiteral("ordem")).setValue(ordem);
     Q_InsereFornecedor->open();
     inserido = !Q_InsereFornecedor->isEmpty() && Q_InsereFornecedor->fieldByName(QStringLiteral("inserido")).asInteger() == 1;
-    const QVariant contrato = Q_InsereFornecedor->isEmpty()
-                                  ? QVariant()
-                                  : Q_InsereFornecedor->fieldByName(QStringLiteral("id_contrato_fornecedor_item")).value();
     Q_InsereFornecedor->close();
     if (!inserido) return;
     Q_GeraCotacao->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
     Q_GeraCotacao->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setValue(id);
     Q_GeraCotacao->execSql();
-    if (!contrato.isNull() && !codigo_material.isNull()) {
-      preco->paramByName(QStringLiteral("id_contrato_fornecedor_item")).setValue(contrato);
-      preco->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setValue(id);
-      preco->paramByName(QStringLiteral("codigo_material")).setValue(codigo_material);
-      preco->execSql();
-      total->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setValue(id);
-      total->execSql();
-    }
   });
 
   // 4. The process stays stored and open for editing.
@@ -351,10 +322,6 @@ void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(int n) {
 
   morva::ui::WaitOverlayScope espera(new TF_Loading, this, tr("Excluindo participante. Por favor aguarde..."));
   FLoading = static_cast<TF_Loading*>(espera.overlay());
-  struct Fim {
-    TF_CotacaoCompraDetalhe* f;
-    ~Fim() { f->FLoading = nullptr; }
-  } fim{this};
   const QVariant idCotacao = idCotacaoCompra();
   if (q.isEditing()) q.cancel();
   morva::db::Connection& c = q.connection();
@@ -375,17 +342,14 @@ void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(int n) {
   }
   q.commitUpdates();
   // Only after the removal is committed: the slots left are numbered 1..N again.
-  std::unique_ptr<Query> reorganiza(comando(nullptr, sqld::sqlReorganizaOrdem()));
+  std::unique_ptr<Query> reorganiza(sqld::novaQuery(nullptr, sqld::sqlReorganizaOrdem()));
   emTransacao([&] {
     reorganiza->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
     reorganiza->execSql();
   });
   s->pnlFornecedor->hide();
-  TotalFornecedores(true);
-  MontaConsultaMateriais();
-  OpenQueryFornecedor();
+  Recarrega();
   HabilitaDesabilitaBotaoVencedor();
-  atualizaGrades();
 }
 
 void TF_CotacaoCompraDetalhe::txtRazaoFornecedorClick(int n) {
@@ -427,11 +391,14 @@ void TF_CotacaoCompraDetalhe::closeEvent(QCloseEvent* event) {
       [this] {
         if (m_temVencedor) return;
         if (Q_Material->isActive() && Q_Material->isEditing() && Q_Material->isModified()) Q_Material->post();
-        for (int n = 1; n <= m_numFornecedores; ++n) {
-          Slot* s = slot(n);
-          if (!s || !s->Q_Fornecedor->isActive()) continue;
-          if (s->Q_Fornecedor->isEditing() || s->Q_Fornecedor->updatesPending()) GravaFornecedor(n);
-        }
+        // The form is closing: nothing shows the pivot again.
+        GravaFornecedores(
+            [this](int n) {
+              Slot* s = slot(n);
+              return s && s->Q_Fornecedor->isActive() &&
+                     (s->Q_Fornecedor->isEditing() || s->Q_Fornecedor->updatesPending());
+            },
+            false);
       },
       this);
   emit recarregaLista();
