@@ -2,7 +2,17 @@
 // The data of the quotation benchmarks: a process (2024 / 9001, opened
 // 10/03/2024, company 1) of 200 materials and 12 participants (one in every
 // four in another currency, every other one closed), in a database that also
-// holds 30 earlier quotations of the same materials and 2,000 goods receipts.
+// holds 30 earlier quotations of the same materials and 2,000 goods receipts,
+// and what both benchmarks measure with.
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/db/Query.h"
+#include "quotation/detail/MaterialPivot.h"
 
 namespace morva::bench {
 
@@ -78,5 +88,44 @@ INSERT INTO morva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
     FROM generate_series(1, 2000) n;
 ANALYZE;
 )SQL";
+
+inline double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The pivot of the benchmark process for `numSlots` slots bound on `q`, as the
+// detail binds it (opening date 10/03/2024, totals converted).
+inline void ligaPivo(db::Query& q, int numSlots) {
+  quotation::LigaConsultaMateriais(q, numSlots, kAno, kProcesso, QDateTime(QDate(2024, 3, 10), QTime(0, 0)),
+                                   QStringLiteral("S"));
+}
+
+// The server's own figures for the 12-slot pivot, from EXPLAIN ANALYZE.
+struct TempoServidor {
+  double execucao = -1, planejamento = -1;
+  QString plano;
+  bool valido() const { return execucao >= 0 && planejamento >= 0; }
+};
+
+inline TempoServidor tempoDoPivo(db::Connection* conn) {
+  static const QRegularExpression execucao(QStringLiteral("Execution Time: ([0-9.]+) ms"));
+  static const QRegularExpression planejamento(QStringLiteral("Planning Time: ([0-9.]+) ms"));
+  db::Query e;
+  e.setConnection(conn);
+  e.setSql(QStringList{QStringLiteral("EXPLAIN (ANALYZE, BUFFERS, SUMMARY)")} +
+           quotation::MontaConsultaMateriais(kParticipantes));
+  ligaPivo(e, kParticipantes);
+  e.open();
+  QStringList linhas;
+  for (e.first(); !e.eof(); e.next()) linhas << e.field(0).asString();
+  TempoServidor t;
+  t.plano = linhas.join(u'\n');
+  const auto m = execucao.match(t.plano);
+  const auto p = planejamento.match(t.plano);
+  if (m.hasMatch()) t.execucao = m.captured(1).toDouble();
+  if (p.hasMatch()) t.planejamento = p.captured(1).toDouble();
+  return t;
+}
 
 }  // namespace morva::bench

@@ -15,56 +15,27 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "bench/quotation/PivotFixture.h"
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/Query.h"
-#include "platform/db/UpdateSet.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "tests/common/TestDatabase.h"
+#include "tests/quotation/detail/DetalheFixture.h"
 
 using namespace morva;
 using morva::bench::kFixture;
 using morva::bench::kParticipantes;
 using morva::bench::kProcesso;
 
-namespace {
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// The browser's list as the detail receives it.
-void preparaLista(db::Query& q, db::UpdateSet& upd) {
-  q.setObjectName(QStringLiteral("Q_Maintable"));
-  q.setDatabaseName(QString::fromLatin1(kDatabaseAlias));
-  q.setSql({
-      QStringLiteral("SELECT p.*, c.id_cotacao_compra, CONCAT(p.ano_processo, '/', p.numero_processo) AS processo_compra,"),
-      QStringLiteral("       l.descricao_local,"),
-      QStringLiteral("       SUBSTR(pkg_cotacao_compra.concatena_ordem_compra(p.ano_processo, p.numero_processo), 1, 100)"),
-      QStringLiteral("         AS ordem_compra"),
-      QStringLiteral("  FROM morva_mat.processo_compra p"),
-      QStringLiteral("  JOIN morva_mat.cotacao_compra c"),
-      QStringLiteral("    ON c.ano_processo = p.ano_processo AND c.numero_processo = p.numero_processo"),
-      QStringLiteral("  LEFT JOIN morva_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega"),
-      QStringLiteral(" ORDER BY c.id_cotacao_compra DESC"),
-  });
-  upd.setModifySql({QStringLiteral("UPDATE morva_mat.processo_compra SET descricao = :DESCRICAO"),
-                    QStringLiteral(" WHERE ano_processo = :OLD_ANO_PROCESSO AND numero_processo = :OLD_NUMERO_PROCESSO")});
-  q.setCachedUpdates(true);
-  q.setUpdateObject(&upd);
-}
-
-}  // namespace
+using morva::bench::median;
+using morva::test::ListaProcessos;
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -89,34 +60,16 @@ int main(int argc, char** argv) {
   // The server's own time for the pivot (planning and execution as EXPLAIN
   // ANALYZE reports them), taken right before each opening so that both meet
   // the same load on the machine.
-  const QRegularExpression execucao(QStringLiteral("Execution Time: ([0-9.]+) ms"));
-  const QRegularExpression planejamento(QStringLiteral("Planning Time: ([0-9.]+) ms"));
   auto tempoServidor = [&]() -> double {
-    db::Query e;
-    e.setConnection(conn.get());
-    e.setSql(QStringList{QStringLiteral("EXPLAIN (ANALYZE, SUMMARY)")} + quotation::MontaConsultaMateriais(kParticipantes));
-    e.paramByName(QStringLiteral("ano_processo")).setAsInteger(bench::kAno);
-    e.paramByName(QStringLiteral("numero_processo")).setAsInteger(kProcesso);
-    e.paramByName(QStringLiteral("data_base")).setAsDateTime(QDateTime(QDate(2024, 3, 10), QTime(0, 0)));
-    e.paramByName(QStringLiteral("converter")).setAsString(QStringLiteral("S"));
-    e.open();
-    QStringList linhas;
-    for (e.first(); !e.eof(); e.next()) linhas << e.field(0).asString();
-    const QString texto = linhas.join(u'\n');
-    const auto m = execucao.match(texto);
-    const auto p = planejamento.match(texto);
-    if (!m.hasMatch() || !p.hasMatch()) return -1;
-    return m.captured(1).toDouble() + p.captured(1).toDouble();
+    const bench::TempoServidor t = bench::tempoDoPivo(conn.get());
+    return t.valido() ? t.execucao + t.planejamento : -1;
   };
   tempoServidor();  // warm-up
   std::vector<double> servidor;
 
   ui::testing::ScriptedDialogService dialogs;
-  db::Query lista;
-  db::UpdateSet upd;
-  preparaLista(lista, upd);
-  lista.open();
-  if (!lista.locate(QStringLiteral("numero_processo"), kProcesso)) {
+  ListaProcessos lista;
+  if (!lista.vaiPara(kProcesso)) {
     std::fprintf(stderr, "bench_quotation_detail: process not listed\n");
     return 1;
   }
@@ -152,7 +105,7 @@ int main(int argc, char** argv) {
       detalhe.close();
     });
     t.start();
-    detalhe.AlteraRegistro(&lista);
+    detalhe.AlteraRegistro(&lista.q);
   }
 
   const double pivo = median(servidor);

@@ -12,9 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -30,24 +28,7 @@ using morva::bench::kMateriais;
 using morva::bench::kParticipantes;
 using morva::bench::kProcesso;
 
-namespace {
-
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-void bind(db::Query& q, int numSlots) {
-  q.paramByName(QStringLiteral("ano_processo")).setAsInteger(kAno);
-  q.paramByName(QStringLiteral("numero_processo")).setAsInteger(kProcesso);
-  if (numSlots > 0) {
-    q.paramByName(QStringLiteral("data_base")).setAsDateTime(QDateTime(QDate(2024, 3, 10), QTime(0, 0)));
-    q.paramByName(QStringLiteral("converter")).setAsString(QStringLiteral("S"));
-  }
-}
-
-}  // namespace
+using morva::bench::median;
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -68,30 +49,19 @@ int main(int argc, char** argv) {
   std::printf("\n");
 
   // Server time: EXPLAIN ANALYZE's own figure, after one warm-up run.
-  const QRegularExpression execucao(QStringLiteral("Execution Time: ([0-9.]+) ms"));
-  const QRegularExpression planejamento(QStringLiteral("Planning Time: ([0-9.]+) ms"));
   std::vector<double> servidor, plano;
   for (int run = 0; run <= 5; ++run) {
-    db::Query e;
-    e.setConnection(conn.get());
-    e.setSql(QStringList{QStringLiteral("EXPLAIN (ANALYZE, BUFFERS, SUMMARY)")} +
-             quotation::MontaConsultaMateriais(kParticipantes));
-    bind(e, kParticipantes);
-    e.open();
-    QStringList linhas;
-    for (e.first(); !e.eof(); e.next()) linhas << e.field(0).asString();
+    const bench::TempoServidor t = bench::tempoDoPivo(conn.get());
     if (run == 0) {
-      if (plan) std::printf("%s\n", qPrintable(linhas.join(u'\n')));
+      if (plan) std::printf("%s\n", qPrintable(t.plano));
       continue;
     }
-    const auto m = execucao.match(linhas.join(u'\n'));
-    const auto p = planejamento.match(linhas.join(u'\n'));
-    if (!m.hasMatch() || !p.hasMatch()) {
+    if (!t.valido()) {
       std::fprintf(stderr, "bench_quotation_pivot: no execution or planning time in the plan\n");
       return 1;
     }
-    servidor.push_back(m.captured(1).toDouble());
-    plano.push_back(p.captured(1).toDouble());
+    servidor.push_back(t.execucao);
+    plano.push_back(t.planejamento);
   }
 
   // Client time: building the statement, binding, Query::open() with every

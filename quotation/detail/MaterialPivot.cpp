@@ -248,13 +248,18 @@ void AbreConsultaMateriais(db::Query& q, int numSlots, int anoProcesso, qlonglon
                            const QDateTime& dataBase, const QString& converter) {
   q.close();
   q.setSql(MontaConsultaMateriais(numSlots));
+  LigaConsultaMateriais(q, numSlots, anoProcesso, numeroProcesso, dataBase, converter);
+  q.open();
+}
+
+void LigaConsultaMateriais(db::Query& q, int numSlots, int anoProcesso, qlonglong numeroProcesso,
+                           const QDateTime& dataBase, const QString& converter) {
   q.paramByName(QStringLiteral("ano_processo")).setAsInteger(anoProcesso);
   q.paramByName(QStringLiteral("numero_processo")).setAsInteger(numeroProcesso);
   if (numSlots > 0) {
     q.paramByName(QStringLiteral("data_base")).setAsDateTime(dataBase);
     q.paramByName(QStringLiteral("converter")).setAsString(converter);
   }
-  q.open();
 }
 
 QStringList SqlVerificaConversao() {

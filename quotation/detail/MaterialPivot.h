@@ -53,6 +53,10 @@ QStringList MontaConsultaMateriais(int numSlots);
 // `dataBase` and `converter` are bound only when numSlots > 0.
 void AbreConsultaMateriais(db::Query& q, int numSlots, int anoProcesso, qlonglong numeroProcesso,
                            const QDateTime& dataBase, const QString& converter);
+// Binds the pivot's parameters on `q`, whose statement is already set (the
+// same rules as AbreConsultaMateriais).
+void LigaConsultaMateriais(db::Query& q, int numSlots, int anoProcesso, qlonglong numeroProcesso,
+                           const QDateTime& dataBase, const QString& converter);
 
 // `Q_VerificaConversao`: one row, column `converter`, "N" when the participants
 // of the quotation `:id_cotacao_compra` use one currency, else "S".
