@@ -13,7 +13,7 @@
 namespace {
 
 QLocale languageLocale() {
-  QLocale l = morva::i18n::LanguageDispatcher::locale(morva::i18n::activeLanguage());
+  QLocale l = morva::i18n::activeLocale();
   l.setNumberOptions(QLocale::OmitGroupSeparator);
   return l;
 }
@@ -43,11 +43,9 @@ QVariant parseText(const morva::db::Field& f, const QString& text) {
     return d;
   }
   if (f.dataType() == morva::db::DataType::DateTime) {
-    for (const char* format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy"}) {
-      const QDateTime dt = QDateTime::fromString(text.trimmed(), QLatin1String(format));
-      if (dt.isValid()) return dt;
-    }
-    throw invalid();
+    const QDateTime dt = morva::db::parseShortDateTime(text);
+    if (!dt.isValid()) throw invalid();
+    return dt;
   }
   return text;
 }

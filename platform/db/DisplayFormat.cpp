@@ -10,29 +10,6 @@ namespace {
 
 QString g_shortDate = QStringLiteral("dd/mm/yyyy");
 
-// Splits at ';' outside quotes.
-QStringList sections(const QString& mask) {
-  QStringList out;
-  QString cur;
-  QChar quote;
-  for (QChar c : mask) {
-    if (!quote.isNull()) {
-      if (c == quote) quote = QChar();
-      cur += c;
-    } else if (c == u'\'' || c == u'"') {
-      quote = c;
-      cur += c;
-    } else if (c == u';') {
-      out << cur;
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out << cur;
-  return out;
-}
-
 QString literal(const QString& part) {
   QString out;
   QChar quote;
@@ -94,17 +71,7 @@ QString formatSection(double value, const QString& mask, const QLocale& locale) 
   while (fp.size() > minFrac && fp.endsWith(u'0')) fp.chop(1);
   if (ip == u"0" && minInt == 0) ip.clear();
   while (ip.size() < minInt) ip.prepend(u'0');
-  if (grouping && ip.size() > 3) {
-    const QString sep = locale.groupSeparator();
-    QString grouped;
-    const qsizetype n = ip.size();
-    for (qsizetype i = 0; i < n; ++i) {
-      grouped += ip[i];
-      const qsizetype rest = n - i - 1;
-      if (rest > 0 && rest % 3 == 0) grouped += sep;
-    }
-    ip = grouped;
-  }
+  if (grouping) ip = groupThousands(ip, locale);
   QString out = ip;
   if (!fp.isEmpty()) out += locale.decimalPoint() + fp;
   if (out.isEmpty()) out = QStringLiteral("0");
@@ -113,6 +80,41 @@ QString formatSection(double value, const QString& mask, const QLocale& locale) 
 
 }  // namespace
 
+QStringList maskSections(const QString& mask) {
+  QStringList out;
+  QString cur;
+  QChar quote;
+  for (QChar c : mask) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+      cur += c;
+    } else if (c == u'\'' || c == u'"') {
+      quote = c;
+      cur += c;
+    } else if (c == u';') {
+      out << cur;
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out << cur;
+  return out;
+}
+
+QString groupThousands(const QString& digits, const QLocale& locale) {
+  const qsizetype n = digits.size();
+  if (n <= 3) return digits;
+  const QString sep = locale.groupSeparator();
+  QString grouped;
+  for (qsizetype i = 0; i < n; ++i) {
+    grouped += digits[i];
+    const qsizetype rest = n - i - 1;
+    if (rest > 0 && rest % 3 == 0) grouped += sep;
+  }
+  return grouped;
+}
+
 QString formatNumber(double value, const QString& mask, const QLocale& locale) {
   if (mask.isEmpty()) {
     QString s = QString::number(value, 'g', QLocale::FloatingPointShortest);
@@ -120,7 +122,7 @@ QString formatNumber(double value, const QString& mask, const QLocale& locale) {
     s.replace(u'.', locale.decimalPoint());
     return s;
   }
-  const QStringList parts = sections(mask);
+  const QStringList parts = maskSections(mask);
   if (value == 0 && parts.size() >= 3 && !parts[2].isEmpty()) return formatSection(0, parts[2], locale);
   if (value < 0 && parts.size() >= 2 && !parts[1].isEmpty()) return formatSection(value, parts[1], locale);
   QString s = formatSection(value, parts[0], locale);
@@ -222,6 +224,17 @@ QString dateTimeText(const QDateTime& value) {
   QString s = formatDateTime(value, g_shortDate, QLocale::c());
   if (value.time() != QTime(0, 0)) s += u' ' + formatDateTime(value, QStringLiteral("hh:nn:ss"), QLocale::c());
   return s;
+}
+
+QDateTime parseShortDateTime(const QString& text) {
+  const QString s = text.trimmed();
+  QString fmt = g_shortDate;
+  fmt.replace(QStringLiteral("mm"), QStringLiteral("MM"));  // months, in Qt's letters
+  for (const QString& f : {fmt + QStringLiteral(" HH:mm:ss"), fmt + QStringLiteral(" HH:mm"), fmt}) {
+    const QDateTime dt = QDateTime::fromString(s, f);
+    if (dt.isValid()) return dt;
+  }
+  return {};
 }
 
 }  // namespace morva::db

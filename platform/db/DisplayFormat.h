@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace morva::db {
 
@@ -12,6 +13,12 @@ namespace morva::db {
 // negative and zero values. Separators come from the locale (Portuguese:
 // 1.234,50). An empty mask prints the shortest exact form.
 QString formatNumber(double value, const QString& mask, const QLocale& locale = QLocale());
+
+// The sections of a number mask: split at ';' outside quotes.
+QStringList maskSections(const QString& mask);
+// Integer digits with the locale's group separator before every third digit
+// from the right ("1234567" -> "1.234.567" in Portuguese).
+QString groupThousands(const QString& digits, const QLocale& locale);
 
 // Date masks in the ERP's style: d dd ddd dddd, m mm mmm mmmm (minutes when
 // right after an hour), yy yyyy, h hh, n nn (minutes), s ss, z zzz, am/pm;
@@ -26,5 +33,8 @@ void setShortDateFormat(const QString& mask);
 // A date as text without a mask: the short date format, plus " hh:nn:ss" when
 // the time of day is not midnight.
 QString dateTimeText(const QDateTime& value);
+// The other way round: a text in the short date format, optionally followed
+// by " hh:nn:ss" or " hh:nn" (blanks around it ignored); invalid otherwise.
+QDateTime parseShortDateTime(const QString& text);
 
 }  // namespace morva::db

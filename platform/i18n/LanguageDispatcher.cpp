@@ -29,6 +29,18 @@ LanguageDispatcher* LanguageDispatcher::instance() { return g_instance; }
 
 int activeLanguage() { return g_instance ? g_instance->activeLanguage() : Portuguese; }
 
+QLocale activeLocale() {
+  // Built once: views ask for it for every cell they paint.
+  static const QLocale locales[] = {LanguageDispatcher::locale(Portuguese),
+                                    LanguageDispatcher::locale(Spanish),
+                                    LanguageDispatcher::locale(English)};
+  switch (activeLanguage()) {
+    case Spanish: return locales[1];
+    case English: return locales[2];
+    default: return locales[0];
+  }
+}
+
 QString LanguageDispatcher::languageCode(int language) {
   switch (language) {
     case Spanish: return QStringLiteral("es");

@@ -53,5 +53,7 @@ private:
 
 // The active language of the module's dispatcher; Portuguese when there is none.
 int activeLanguage();
+// The locale of the active language (LanguageDispatcher::locale of it).
+QLocale activeLocale();
 
 }  // namespace morva::i18n

@@ -4,34 +4,12 @@
 
 #include <cmath>
 
+#include "platform/db/DisplayFormat.h"
 #include "platform/i18n/LanguageDispatcher.h"
 
 namespace morva::i18n {
 
 namespace {
-
-// Splits the format into its sections at ';' outside quotes.
-QStringList sections(const QString& format) {
-  QStringList out;
-  QString cur;
-  QChar quote;
-  for (QChar c : format) {
-    if (!quote.isNull()) {
-      if (c == quote) quote = QChar();
-      cur += c;
-    } else if (c == u'\'' || c == u'"') {
-      quote = c;
-      cur += c;
-    } else if (c == u';') {
-      out << cur;
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out << cur;
-  return out;
-}
 
 struct Pattern {
   QString prefix, suffix;
@@ -91,16 +69,7 @@ QString render(const Pattern& p, double magnitude, const QLocale& locale, const 
   while (decPart.size() > p.minDec && decPart.endsWith(u'0')) decPart.chop(1);
   if (intPart == QLatin1String("0") && p.minInt == 0) intPart.clear();
   while (intPart.size() < p.minInt) intPart.prepend(u'0');
-  if (p.grouping && intPart.size() > 3) {
-    const QString sep = locale.groupSeparator();
-    QString grouped;
-    const int n = intPart.size();
-    for (int i = 0; i < n; ++i) {
-      if (i > 0 && (n - i) % 3 == 0) grouped += sep;
-      grouped += intPart[i];
-    }
-    intPart = grouped;
-  }
+  if (p.grouping) intPart = db::groupThousands(intPart, locale);
   QString number = intPart;
   if (!decPart.isEmpty()) number += locale.decimalPoint() + decPart;
   return p.prefix + sign + number + p.suffix;
@@ -118,7 +87,7 @@ QString formatFloat(const QString& format, double value, const QLocale& locale) 
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(value, 'g', 15);
   }
-  const QStringList parts = sections(format);
+  const QStringList parts = db::maskSections(format);
   const Pattern positive = parse(parts.value(0));
   // Which section: a value that shows as zero in the positive format takes the
   // zero section when there is one.
@@ -131,7 +100,7 @@ QString formatFloat(const QString& format, double value, const QLocale& locale) 
 }
 
 QString formatFloat(const QString& format, double value) {
-  return formatFloat(format, value, LanguageDispatcher::locale(activeLanguage()));
+  return formatFloat(format, value, activeLocale());
 }
 
 }  // namespace morva::i18n

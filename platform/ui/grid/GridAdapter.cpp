@@ -19,8 +19,6 @@ namespace morva::ui {
 
 namespace {
 
-QLocale activeLocale() { return i18n::LanguageDispatcher::locale(i18n::activeLanguage()); }
-
 bool isNumeric(db::DataType t) { return t == db::DataType::Float || t == db::DataType::Integer; }
 
 // Values compared as a data-bound check box or list compares them: as text,
@@ -101,10 +99,10 @@ QString GridModel::displayText(int row, const GridColumn& c) const {
     case db::DataType::Float:
     case db::DataType::Integer:
       if (format.isEmpty() && f->dataType() == db::DataType::Integer) return QString::number(v.toLongLong());
-      return i18n::formatFloat(format, v.toDouble(), activeLocale());
+      return i18n::formatFloat(format, v.toDouble(), i18n::activeLocale());
     case db::DataType::DateTime:
       return format.isEmpty() ? db::dateTimeText(v.toDateTime())
-                              : db::formatDateTime(v.toDateTime(), format, activeLocale());
+                              : db::formatDateTime(v.toDateTime(), format, i18n::activeLocale());
     case db::DataType::Blob: return QStringLiteral("(BLOB)");
     default: return v.toString();
   }
@@ -115,7 +113,7 @@ QString GridModel::editText(const GridColumn& c, const QVariant& v) const {
   if (!f || v.isNull()) return {};
   switch (f->dataType()) {
     case db::DataType::Float: {
-      QLocale l = activeLocale();
+      QLocale l = i18n::activeLocale();
       l.setNumberOptions(QLocale::OmitGroupSeparator);
       return l.toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
     }
@@ -138,7 +136,7 @@ QVariant GridModel::parseEditText(const GridColumn& c, const QString& text) cons
     case db::DataType::Integer: {
       if (t.isEmpty()) return {};
       bool ok = false;
-      const double d = activeLocale().toDouble(t, &ok);
+      const double d = i18n::activeLocale().toDouble(t, &ok);
       if (!ok) throw invalid();
       if (f->dataType() == db::DataType::Integer) {
         if (d != std::floor(d)) throw invalid();
@@ -148,11 +146,9 @@ QVariant GridModel::parseEditText(const GridColumn& c, const QString& text) cons
     }
     case db::DataType::DateTime: {
       if (t.isEmpty()) return {};
-      for (const char* fmt : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy"}) {
-        const QDateTime dt = QDateTime::fromString(t, QLatin1String(fmt));
-        if (dt.isValid()) return dt;
-      }
-      throw invalid();
+      const QDateTime dt = db::parseShortDateTime(t);
+      if (!dt.isValid()) throw invalid();
+      return dt;
     }
     default: return text;
   }
@@ -364,11 +360,6 @@ void GridAdapter::setSortIndicator(const QString& nameOrField, Qt::SortOrder ord
   QHeaderView* h = m_view->horizontalHeader();
   h->setSortIndicatorShown(m_sortColumn >= 0);
   if (m_sortColumn >= 0) h->setSortIndicator(m_sortColumn, order);
-}
-
-void GridAdapter::clearSortIndicator() {
-  m_sortColumn = -1;
-  if (m_view) m_view->horizontalHeader()->setSortIndicatorShown(false);
 }
 
 int GridAdapter::sortIndicator(const QString& nameOrField) const {

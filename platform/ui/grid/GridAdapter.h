@@ -102,9 +102,8 @@ public:
   // the row being edited).
   QVariant value(int row, const QString& fieldName) const;
 
-  // Marks a column's title with a sort order (or clears the mark).
+  // Marks a column's title with a sort order (a name of no column clears the mark).
   void setSortIndicator(const QString& nameOrField, Qt::SortOrder order);
-  void clearSortIndicator();
   // The sort order shown on a column's title; nullopt-like: -1 when none.
   int sortIndicator(const QString& nameOrField) const;
 
