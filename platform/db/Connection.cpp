@@ -24,6 +24,16 @@ QString scrub(QString text, const QByteArray& password) {
   return text;
 }
 
+// The first "name=value" line of that name (case-insensitive), or nullptr.
+const QString* findParamLine(const QStringList& lines, const QString& name) {
+  for (const QString& line : lines) {
+    const qsizetype eq = line.indexOf(u'=');
+    const QStringView key = eq < 0 ? QStringView(line) : QStringView(line).left(eq);
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return &line;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Connection::ResultDeleter::operator()(pg_result* r) const {
@@ -145,23 +155,13 @@ void Connection::rollback() {
 }
 
 QString Connection::paramValue(const QString& name) const {
-  for (const QString& line : m_params) {
-    const qsizetype eq = line.indexOf(u'=');
-    const QStringView key = eq < 0 ? QStringView(line) : QStringView(line).left(eq);
-    if (key.compare(name, Qt::CaseInsensitive) == 0)
-      return eq < 0 ? QString() : line.mid(eq + 1);
-  }
-  return {};
+  const QString* line = findParamLine(m_params, name);
+  if (!line) return {};
+  const qsizetype eq = line->indexOf(u'=');
+  return eq < 0 ? QString() : line->mid(eq + 1);
 }
 
-bool Connection::hasParam(const QString& name) const {
-  for (const QString& line : m_params) {
-    const qsizetype eq = line.indexOf(u'=');
-    const QStringView key = eq < 0 ? QStringView(line) : QStringView(line).left(eq);
-    if (key.compare(name, Qt::CaseInsensitive) == 0) return true;
-  }
-  return false;
-}
+bool Connection::hasParam(const QString& name) const { return findParamLine(m_params, name) != nullptr; }
 
 QList<Query*> Connection::dataSets() const {
   QList<Query*> out;

@@ -80,10 +80,7 @@ QByteArray Field::asBytes() const { return value().toByteArray(); }
 
 bool Field::asBoolean() const {
   const QVariant v = value();
-  if (v.typeId() == QMetaType::QString) {
-    const QString s = v.toString().trimmed().toLower();
-    return s == u"t" || s == u"true" || s == u"s" || s == u"1" || s == u"y";
-  }
+  if (v.typeId() == QMetaType::QString) return pg::isTrueText(v.toString());
   return v.toBool();
 }
 
@@ -116,11 +113,6 @@ void Field::setReadOnly(bool readOnly) { m_query->setFieldReadOnly(m_name, readO
 bool Field::isModified() const {
   return m_index >= 0 && m_index < m_query->m_blobModified.size() && m_query->isEditing() &&
          m_query->m_blobModified.testBit(m_index);
-}
-
-void Field::setModified(bool modified) {
-  if (m_index >= 0 && m_index < m_query->m_blobModified.size())
-    m_query->m_blobModified.setBit(m_index, modified);
 }
 
 }  // namespace morva::db

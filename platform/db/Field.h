@@ -67,7 +67,6 @@ public:
   // The "modified" mark of blob fields: set when the value is written, cleared
   // when the row is posted or cancelled.
   bool isModified() const;
-  void setModified(bool modified);
 
 private:
   friend class Query;

@@ -73,6 +73,11 @@ bool truthy(const QVariant& v) {
 
 }  // namespace
 
+bool isTrueText(const QString& text) {
+  const QString s = text.trimmed().toLower();
+  return s == u"t" || s == u"true" || s == u"s" || s == u"1" || s == u"y";
+}
+
 QString canonicalText(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return {};
   switch (typeOfVariant(v)) {

@@ -44,4 +44,8 @@ QVariant decode(const char* text, int length, Oid oid, const QByteArray& dateSty
 // The canonical text of a value (locale-independent; dates ISO).
 QString canonicalText(const QVariant& v);
 
+// Whether a text given for a boolean means true: "t", "true", "s", "1" or "y"
+// (any case, blanks around it ignored).
+bool isTrueText(const QString& text);
+
 }  // namespace morva::db::pg

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <optional>
 #include <libpq-fe.h>
 
 #include "platform/db/DisplayFormat.h"
@@ -10,20 +11,23 @@
 
 namespace morva::db {
 
+struct Query::UpdateStatement {
+  QString name;           // "modify", "insert" or "delete"
+  bool missing = false;   // no text at all: rows of its kind are refused
+  bool inMemory = false;  // comments only: an in-memory list, nothing to write
+  ParsedSql parsed;
+};
+
 namespace {
 
 bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 QDateTime parseDateText(const QString& text) {
-  const QString s = text.trimmed();
   // The short date format first, with and without the time; then ISO.
-  QString fmt = shortDateFormat();
-  fmt.replace(QStringLiteral("mm"), QStringLiteral("MM"));
-  for (const QString& f : {fmt + QStringLiteral(" HH:mm:ss"), fmt + QStringLiteral(" HH:mm"), fmt}) {
-    const QDateTime dt = QDateTime::fromString(s, f);
-    if (dt.isValid()) return dt;
-  }
-  QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+  QDateTime dt = parseShortDateTime(text);
+  if (dt.isValid()) return dt;
+  const QString s = text.trimmed();
+  dt = QDateTime::fromString(s, Qt::ISODateWithMs);
   if (!dt.isValid()) dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!dt.isValid()) {
     const QDate d = QDate::fromString(s, Qt::ISODate);
@@ -82,9 +86,8 @@ QVariant coerce(const QVariant& v, DataType type, const QString& fieldName) {
     }
     case DataType::Boolean:
       if (from == DataType::String) {
-        const QString s = v.toString().trimmed().toLower();
-        if (s.isEmpty()) return {};
-        return s == u"t" || s == u"true" || s == u"s" || s == u"1" || s == u"y";
+        if (v.toString().trimmed().isEmpty()) return {};
+        return pg::isTrueText(v.toString());
       }
       return v.toBool();
     case DataType::Blob:
@@ -221,7 +224,7 @@ void Query::open() {
   resetFieldLayout();
   const int nf = PQnfields(r.get());
   const int nr = PQntuples(r.get());
-  m_dateStyle = conn.dateStyle();
+  const QByteArray dateStyle = conn.dateStyle();
 
   std::vector<pg::Oid> oids(static_cast<size_t>(nf));
   for (int c = 0; c < nf; ++c) {
@@ -248,12 +251,12 @@ void Query::open() {
         auto it = dates.constFind(key);
         if (it == dates.constEnd()) {
           if (dates.size() > 4096) dates.clear();
-          it = dates.insert(key, pg::decode(text, length, oid, m_dateStyle));
+          it = dates.insert(key, pg::decode(text, length, oid, dateStyle));
         }
         rp->values[c] = it.value();
         continue;
       }
-      rp->values[c] = pg::decode(text, length, oid, m_dateStyle);
+      rp->values[c] = pg::decode(text, length, oid, dateStyle);
     }
     rp->original = rp->values;
     m_rows.push_back(std::move(rp));
@@ -318,7 +321,6 @@ void Query::openFrom(const Query& source, const std::vector<int>& rows) {
       throw DbError(QStringLiteral("%1: no row %2 to open from").arg(source.objectName()).arg(r));
   fire(beforeOpen);
   Connection& conn = source.m_registeredOn ? *source.m_registeredOn : source.connection();
-  m_dateStyle = source.m_dateStyle;
   resetFieldLayout();
   for (int c = 0; c < source.fieldCount(); ++c) {
     const Field* f = source.m_fieldOrder[size_t(c)];
@@ -347,10 +349,7 @@ void Query::close() {
   m_eof = m_bof = true;
   m_insertAt = -1;
   m_modified = false;
-  for (Field* f : m_fieldOrder)
-    if (f) f->m_index = -1;
-  m_fieldOrder.clear();
-  m_fieldIndex.clear();
+  resetFieldLayout();
   if (m_registeredOn) m_registeredOn->unregisterDataSet(this);
   m_registeredOn = nullptr;
   setState(DataSetState::Inactive);
@@ -554,9 +553,10 @@ void Query::edit() {
   fire(afterEdit);
 }
 
-void Query::beginInsert(int at) {
+void Query::beginInsert(bool atEnd) {
   requireActive();
   checkBrowseMode();
+  const int at = atEnd ? recordCount() : std::max(m_cur, 0);
   fire(beforeInsert);
   fire(beforeScroll);
   auto row = std::make_shared<Row>();
@@ -594,17 +594,9 @@ void Query::beginInsert(int at) {
   fire(afterScroll);
 }
 
-void Query::insert() {
-  requireActive();
-  checkBrowseMode();
-  beginInsert(m_cur < 0 ? 0 : m_cur);
-}
+void Query::insert() { beginInsert(false); }
 
-void Query::append() {
-  requireActive();
-  checkBrowseMode();
-  beginInsert(recordCount());
-}
+void Query::append() { beginInsert(true); }
 
 void Query::post() {
   requireActive();
@@ -618,7 +610,7 @@ void Query::post() {
   if (!m_cachedUpdates) {
     if (m_updateSet) {
       try {
-        writeRow(row, inserting ? UpdateSet::Insert : UpdateSet::Modify);
+        writeRow(row, prepareUpdate(inserting ? UpdateSet::Insert : UpdateSet::Modify));
       } catch (...) {
         row.values = before;  // the edit buffer keeps the user's input
         throw;
@@ -690,7 +682,7 @@ void Query::deleteRow() {
       setState(DataSetState::Browse);
   }
   if (!m_cachedUpdates) {
-    if (m_updateSet) writeRow(*row, UpdateSet::Delete);
+    if (m_updateSet) writeRow(*row, prepareUpdate(UpdateSet::Delete));
   } else if (row->kind != Row::Inserted) {
     if (row->seq == 0) row->seq = ++m_changeSeq;
     row->values = row->original;
@@ -758,23 +750,30 @@ std::vector<pg::Bound> Query::bindUpdate(const ParsedSql& parsed, const Row& row
   return out;
 }
 
-void Query::writeRow(Row& row, UpdateSet::Kind kind) {
+Query::UpdateStatement Query::prepareUpdate(UpdateSet::Kind kind) const {
   static const char* names[] = {"modify", "insert", "delete"};
-  const QString statementName = QLatin1String(names[kind]);
-  const QStringList lines = m_updateSet->sql(kind);
-  const QString text = lines.join(u'\n');
-  if (text.trimmed().isEmpty())
-    throw DbError(QStringLiteral("%1: the update set has no %2 statement").arg(objectName(), statementName));
-  if (isOnlyComments(text)) return;  // an in-memory list: nothing to write
-  const ParsedSql parsed = parseSql(text);
-  Connection::Result r = connection().execParams(parsed.text, bindUpdate(parsed, row, statementName));
+  UpdateStatement s;
+  s.name = QLatin1String(names[kind]);
+  const QString text = m_updateSet->sql(kind).join(u'\n');
+  s.missing = text.trimmed().isEmpty();
+  s.inMemory = !s.missing && isOnlyComments(text);
+  if (!s.missing && !s.inMemory) s.parsed = parseSql(text);
+  return s;
+}
+
+void Query::writeRow(const Row& row, const UpdateStatement& statement) {
+  if (statement.missing)
+    throw DbError(QStringLiteral("%1: the update set has no %2 statement").arg(objectName(), statement.name));
+  if (statement.inMemory) return;
+  Connection::Result r =
+      connection().execParams(statement.parsed.text, bindUpdate(statement.parsed, row, statement.name));
   // A plain UPDATE/DELETE/INSERT that touched no row means the row was not
   // found as read (changed or removed meanwhile): that is a failure.
   const QByteArray status(PQcmdStatus(r.get()));
   const bool dml = status.startsWith("UPDATE") || status.startsWith("DELETE") || status.startsWith("INSERT");
   if (dml && QByteArray(PQcmdTuples(r.get())).toLongLong() == 0) {
     throw DbError(QStringLiteral("Update failed: the %1 statement of %2 matched no row")
-                      .arg(statementName, objectName()),
+                      .arg(statement.name, objectName()),
                   QString(), QStringLiteral("The record was changed or deleted by another user."));
   }
 }
@@ -798,11 +797,14 @@ void Query::applyUpdates() {
   if (!m_updateSet)
     throw DbError(QStringLiteral("%1: cached changes cannot be applied without an update set").arg(objectName()));
 
-  // Only touch the server when some statement really writes.
+  // Each kind of statement is read and parsed once for all its rows. Only
+  // touch the server when some statement really writes.
+  std::optional<UpdateStatement> statements[3];
   bool writes = false;
   for (const Change& c : changes) {
-    const QString text = m_updateSet->sql(c.kind).join(u'\n');
-    if (text.trimmed().isEmpty() || !isOnlyComments(text)) writes = true;
+    std::optional<UpdateStatement>& s = statements[c.kind];
+    if (!s) s = prepareUpdate(c.kind);
+    if (!s->inMemory) writes = true;
   }
   if (!writes) return;
 
@@ -810,7 +812,7 @@ void Query::applyUpdates() {
   const bool own = !conn.inTransaction();
   conn.execute(own ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT morva_apply_updates"));
   try {
-    for (const Change& c : changes) writeRow(*c.row, c.kind);
+    for (const Change& c : changes) writeRow(*c.row, *statements[c.kind]);
   } catch (...) {
     try {
       if (own)
@@ -847,13 +849,11 @@ void Query::cancelUpdates() {
     r->kind = Row::None;
     r->seq = 0;
   }
-  const bool changed = m_rows != m_readOrder || !m_deleted.empty();
   m_rows = m_readOrder;
   m_deleted.clear();
   if (m_rows.empty()) m_cur = -1;
   else m_cur = std::clamp(m_cur, 0, recordCount() - 1);
   m_eof = m_bof = m_rows.empty();
-  Q_UNUSED(changed);
   emitReset();
   emitCurrent();
 }

@@ -204,8 +204,10 @@ private:
   void requireActive() const;
   void fire(const DataSetEvent& e) { if (e) e(*this); }
   void scrolled(bool moved);
-  void beginInsert(int at);
-  void writeRow(Row& row, UpdateSet::Kind kind);
+  void beginInsert(bool atEnd);
+  struct UpdateStatement;  // one statement of the update set, ready to run
+  UpdateStatement prepareUpdate(UpdateSet::Kind kind) const;
+  void writeRow(const Row& row, const UpdateStatement& statement);
   std::vector<pg::Bound> bindUpdate(const ParsedSql& parsed, const Row& row, const QString& statementName);
   void emitReset() { if (!m_disabled) emit rowsReset(); }
   void emitRowChanged(int r) { if (!m_disabled) emit rowChanged(r); }
@@ -248,7 +250,6 @@ private:
   QPointer<Query> m_master;
   QList<QMetaObject::Connection> m_masterLinks;
   int m_disabled = 0;
-  QByteArray m_dateStyle;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Query::LocateOptions)

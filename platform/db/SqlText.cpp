@@ -6,11 +6,8 @@ namespace morva::db {
 
 namespace {
 
-bool isIdentChar(QChar c) {
-  return c.isLetterOrNumber() || c == u'_' || c == u'$';
-}
-
-bool isParamChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+// A character of an unquoted identifier or of a parameter name.
+bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
 
 // Index just past a '...' string starting at i (the quote). `escapes` for E'...'.
 qsizetype skipQuoted(const QString& s, qsizetype i, QChar quote, bool escapes) {
@@ -128,7 +125,7 @@ ParsedSql parseSql(const QString& sql) {
         j = close + 1;
       }
     } else {
-      while (j < n && isParamChar(sql[j])) ++j;
+      while (j < n && isIdentChar(sql[j])) ++j;
       name = sql.mid(i + 1, j - i - 1);
     }
     if (name.isEmpty()) {  // a lone colon (":=" and the like) stays as written
