@@ -137,7 +137,6 @@ QMessageBox::StandardButton ScriptedDialogService::message(MessageKind kind, con
   rec.caption = caption;
   rec.text = text;
   rec.buttons = buttons;
-  if (onDialog) onDialog(rec);
   if (buttonCount(buttons) == 1) {
     rec.button = static_cast<QMessageBox::StandardButton>(buttons.toInt());
   } else {
@@ -164,7 +163,6 @@ std::optional<QString> ScriptedDialogService::input(const QString& caption, cons
   rec.type = DialogType::Input;
   rec.caption = caption;
   rec.text = prompt;
-  if (onDialog) onDialog(rec);
   Answer a;
   std::optional<QString> result;
   if (takeAnswer(DialogType::Input, rec, a) && a.accepted) {
@@ -176,15 +174,14 @@ std::optional<QString> ScriptedDialogService::input(const QString& caption, cons
   return result;
 }
 
-std::optional<QString> ScriptedDialogService::openFile(const QString& caption, const QString&, const QString&) {
+std::optional<QString> ScriptedDialogService::pickFile(DialogType type, const QString& caption) {
   RecordedDialog rec;
-  rec.type = DialogType::OpenFile;
+  rec.type = type;
   rec.caption = caption;
   rec.text = caption;
-  if (onDialog) onDialog(rec);
   Answer a;
   std::optional<QString> result;
-  if (takeAnswer(DialogType::OpenFile, rec, a) && a.accepted && !a.values.isEmpty()) {
+  if (takeAnswer(type, rec, a) && a.accepted && !a.values.isEmpty()) {
     rec.accepted = true;
     rec.values = a.values.mid(0, 1);
     result = a.values.first();
@@ -193,12 +190,15 @@ std::optional<QString> ScriptedDialogService::openFile(const QString& caption, c
   return result;
 }
 
+std::optional<QString> ScriptedDialogService::openFile(const QString& caption, const QString&, const QString&) {
+  return pickFile(DialogType::OpenFile, caption);
+}
+
 QStringList ScriptedDialogService::openFiles(const QString& caption, const QString&, const QString&) {
   RecordedDialog rec;
   rec.type = DialogType::OpenFiles;
   rec.caption = caption;
   rec.text = caption;
-  if (onDialog) onDialog(rec);
   Answer a;
   if (takeAnswer(DialogType::OpenFiles, rec, a) && a.accepted) {
     rec.accepted = !a.values.isEmpty();
@@ -209,26 +209,12 @@ QStringList ScriptedDialogService::openFiles(const QString& caption, const QStri
 }
 
 std::optional<QString> ScriptedDialogService::saveFile(const QString& caption, const QString&, const QString&) {
-  RecordedDialog rec;
-  rec.type = DialogType::SaveFile;
-  rec.caption = caption;
-  rec.text = caption;
-  if (onDialog) onDialog(rec);
-  Answer a;
-  std::optional<QString> result;
-  if (takeAnswer(DialogType::SaveFile, rec, a) && a.accepted && !a.values.isEmpty()) {
-    rec.accepted = true;
-    rec.values = a.values.mid(0, 1);
-    result = a.values.first();
-  }
-  m_records << rec;
-  return result;
+  return pickFile(DialogType::SaveFile, caption);
 }
 
 bool ScriptedDialogService::printerSetup(QPrinter*) {
   RecordedDialog rec;
   rec.type = DialogType::Printer;
-  if (onDialog) onDialog(rec);
   Answer a;
   if (takeAnswer(DialogType::Printer, rec, a)) rec.accepted = a.accepted;
   m_records << rec;

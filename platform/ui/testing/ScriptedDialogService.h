@@ -15,7 +15,6 @@
 #include <QStringList>
 
 #include <deque>
-#include <functional>
 
 #include "platform/ui/DialogService.h"
 
@@ -65,10 +64,6 @@ public:
   // Forgets the records, the problems and the unused answers.
   void clear();
 
-  // Called for every dialog as it arrives, before it is answered (for looking
-  // at the screen at that moment).
-  std::function<void(const RecordedDialog&)> onDialog;
-
   QMessageBox::StandardButton message(MessageKind kind, const QString& text, QMessageBox::StandardButtons buttons,
                                       QMessageBox::StandardButton defaultButton, const QString& caption) override;
   std::optional<QString> input(const QString& caption, const QString& prompt, const QString& value) override;
@@ -86,6 +81,8 @@ private:
   };
 
   bool takeAnswer(DialogType type, const RecordedDialog& asked, Answer& out);
+  // An open-file or save-file picker: one file name, or none when cancelled.
+  std::optional<QString> pickFile(DialogType type, const QString& caption);
   void problem(const QString& description);
 
   DialogService* m_previous = nullptr;
