@@ -16,7 +16,10 @@ namespace morva::report {
 
 namespace {
 constexpr double kEps = 1e-6;
-}
+
+// The data set a data text prints from: its own, else its band's.
+db::Query* dataSetOf(const DataText* d, const Band* band) { return d->dataSet() ? d->dataSet() : band->dataSet(); }
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Report
@@ -66,7 +69,6 @@ Group* Report::addGroup(const QString& name, const QString& fieldName) {
 Element* Report::element(const QString& name) const { return findChild<Element*>(name); }
 
 QDateTime Report::printDateTime() const {
-  if (m_fixedPrintTime.isValid()) return m_fixedPrintTime;
   return m_runTime.isValid() ? m_runTime : QDateTime::currentDateTime();
 }
 
@@ -114,10 +116,13 @@ private:
   // texts
   int fontIndex(const TextElement* e);
   QString textOf(const TextElement* e, const Band* band, PageItem::Deferred& deferred);
-  QString dataText(const DataText* d, const Band* band);
+  QString dataText(const DataText* d, const db::Field* f);
   void addText(const TextElement* e, const QRectF& r, const QString& text, PageItem::Deferred deferred,
                bool numeric, std::vector<PageItem>& out, double& neededHeight);
-  db::Field* field(const DataText* d, db::Query* q);
+  // The field a data text prints, from its own data set or else its band's:
+  // null while that data set is not on a row; ReportError when it has no such
+  // field.
+  db::Field* field(const DataText* d, const Band* band);
 
   // detail rows for spreadsheets
   void record(Band* detail);
@@ -477,10 +482,9 @@ void ReportRun::layout(Band* band, Layout& out) {
         QString text;
         if (e->kind() == Element::Kind::DataText) {
           auto* d = static_cast<const DataText*>(e);
-          db::Query* q = d->dataSet() ? d->dataSet() : band->dataSet();
-          db::Field* f = q && q->isActive() && !q->isEmpty() ? field(d, q) : nullptr;
+          const db::Field* f = field(d, band);
           numeric = f && (f->dataType() == db::DataType::Integer || f->dataType() == db::DataType::Float);
-          text = dataText(d, band);
+          text = dataText(d, f);
         } else {
           text = textOf(t, band, deferred);
         }
@@ -595,16 +599,16 @@ int ReportRun::fontIndex(const TextElement* e) {
   return index;
 }
 
-db::Field* ReportRun::field(const DataText* d, db::Query* q) {
+db::Field* ReportRun::field(const DataText* d, const Band* band) {
+  db::Query* q = dataSetOf(d, band);
+  if (!q || !q->isActive() || q->isEmpty() || q->currentRow() < 0) return nullptr;
   db::Field* f = q->findField(d->fieldName());
   if (!f) throw ReportError(Report::tr("O campo %1 não existe em %2.").arg(d->fieldName(), q->objectName()));
   return f;
 }
 
-QString ReportRun::dataText(const DataText* d, const Band* band) {
-  db::Query* q = d->dataSet() ? d->dataSet() : band->dataSet();
-  if (!q || !q->isActive() || q->isEmpty() || q->currentRow() < 0) return {};
-  db::Field* f = field(d, q);
+QString ReportRun::dataText(const DataText* d, const db::Field* f) {
+  if (!f) return {};
   const QVariant v = f->value();
   if (v.isNull()) return {};
   const QString mask = d->mask().isEmpty() ? f->displayFormat() : d->mask();
@@ -744,7 +748,6 @@ void ReportRun::setUpTable(Band* detail) {
     if (!labels.empty()) break;
   }
 
-  db::Query* q = detail->dataSet();
   for (const Element* e : cols) {
     DetailTable::Column c;
     const QRectF r = placed(e, m_bandWidth);
@@ -773,8 +776,8 @@ void ReportRun::setUpTable(Band* detail) {
     if (e->kind() == Element::Kind::DataText) {
       auto* d = static_cast<const DataText*>(e);
       if (c.caption.isEmpty()) c.caption = d->fieldName();
-      db::Query* dq = d->dataSet() ? d->dataSet() : q;
-      db::Field* f = dq && dq->isActive() ? dq->findField(d->fieldName()) : nullptr;
+      db::Query* dq = dataSetOf(d, detail);
+      const db::Field* f = dq && dq->isActive() ? dq->findField(d->fieldName()) : nullptr;
       c.mask = d->mask().isEmpty() && f ? f->displayFormat() : d->mask();
       c.numeric = f && (f->dataType() == db::DataType::Integer || f->dataType() == db::DataType::Float);
       c.dateTime = f && f->dataType() == db::DataType::DateTime;
@@ -801,17 +804,16 @@ void ReportRun::record(Band* detail) {
       continue;
     }
     auto* d = static_cast<const DataText*>(e);
-    db::Query* dq = d->dataSet() ? d->dataSet() : q;
-    if (!dq || !dq->isActive() || dq->isEmpty() || dq->currentRow() < 0) {
+    const db::Field* f = field(d, detail);
+    if (!f) {
       row << QVariant();
       continue;
     }
-    db::Field* f = field(d, dq);
     const QVariant v = f->value();
     if (v.isNull()) row << QVariant();
     else if (f->dataType() == db::DataType::Integer || f->dataType() == db::DataType::Float) row << QVariant(v.toDouble());
     else if (f->dataType() == db::DataType::DateTime) row << QVariant(v.toDateTime());
-    else row << QVariant(dataText(d, detail));
+    else row << QVariant(dataText(d, f));
   }
   D.m_table.rows.push_back(std::move(row));
 }

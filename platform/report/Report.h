@@ -131,10 +131,8 @@ public:
   int pageNumber() const { return m_pageNumber; }
   // Rows of the report's data set printed so far (the current one included).
   int detailNumber() const { return m_detailNumber; }
-  // The date and time printed by system data: the moment generation started,
-  // unless a fixed one was set.
+  // The date and time printed by system data: the moment generation started.
   QDateTime printDateTime() const;
-  void setPrintDateTime(const QDateTime& fixed) { m_fixedPrintTime = fixed; }
 
   // --- outputs ------------------------------------------------------------------------
   // Generates the pages (runs every handler).
@@ -168,7 +166,6 @@ private:
   int m_pageNumber = 0;
   int m_detailNumber = 0;
   QDateTime m_runTime;
-  QDateTime m_fixedPrintTime;
   std::shared_ptr<Document> m_document;
 };
 
