@@ -40,7 +40,6 @@ public:
 
   EnterRules rules() const { return m_rules; }
   void setRules(EnterRules rules) { m_rules = rules; }
-  QWidget* form() const { return m_form.data(); }
 
   // Esc runs action (the form's "Sair" menu item): the action gets Esc as its
   // shortcut, valid anywhere in the form's window, and is added to the form.

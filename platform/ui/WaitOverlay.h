@@ -25,7 +25,6 @@ public:
   void start();
   void stop();
   bool isRunning() const { return m_timer.isActive(); }
-  int frame() const { return m_frame; }
 
   QSize sizeHint() const override { return {48, 48}; }
 
@@ -56,9 +55,6 @@ public:
   QLabel* messagePanel() const { return m_panel; }
   BusyIndicator* indicator() const { return m_indicator; }
   QString message() const;
-  int transparency() const { return m_transparency; }
-  QColor colour() const { return m_colour; }
-  QWidget* owner() const { return m_owner.data(); }
 
   static constexpr int kIndicatorHeight = 48;
 
