@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-struct pg_conn;
+#include "platform/db/Connection.h"
 
 namespace morva::host {
 
@@ -27,11 +27,10 @@ public:
   // Connects and prepares the session as the ERP does (national settings,
   // current company). Throws HostError with libpq's message on failure.
   explicit HostSession(const HostOptions& options);
-  ~HostSession();
   HostSession(const HostSession&) = delete;
   HostSession& operator=(const HostSession&) = delete;
 
-  pg_conn* handle() const { return m_conn; }
+  pg_conn* handle() const { return m_conn.handle(); }
 
   // The hand-over rows: (parameter name, value), in list order. Never a password.
   std::vector<std::pair<QString, QString>> handOverParameters() const;
@@ -47,8 +46,8 @@ public:
   void exec(const char* sql, const QStringList& params = {});
 
 private:
-  pg_conn* m_conn = nullptr;
   HostOptions m_options;
+  db::Connection m_conn;
 };
 
 }  // namespace morva::host

@@ -1,7 +1,5 @@
 // morva-host: stands in for the ERP's main program. Opens the buyer's session,
 // hands it to the quotation module and opens "Compra de Suprimentos".
-#include <libpq-fe.h>
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
