@@ -14,7 +14,8 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-MORVA_CLUSTER_FAST=1 "$top/db/cluster" up --dir "$dir" >/dev/null
+# Tests and benchmarks clone the template; the demo database is not needed.
+MORVA_CLUSTER_FAST=1 "$top/db/cluster" template --dir "$dir" >/dev/null
 export MORVA_TEST_PGHOST=$dir/run
 export MORVA_TEST_PGPORT=5432
 export MORVA_SOURCE_DIR=$top
