@@ -4,8 +4,11 @@
 // parameter; no text is spliced into a statement.
 #include <QStringList>
 
+#include <functional>
+
 class QObject;
 namespace morva::db {
+class Connection;
 class Query;
 }
 
@@ -13,6 +16,11 @@ namespace morva::quotation::detalhe {
 
 // A query of the detail over the session's database (alias "Data_Base").
 db::Query* novaQuery(QObject* owner, const QStringList& sql, const QString& name = QString());
+// Runs `work` in the transaction of `conn` (begun when none is open) and
+// commits; on failure rolls back what is open and lets the failure go on.
+void emTransacao(db::Connection& conn, const std::function<void()>& work);
+// The same on the session's connection (alias "Data_Base").
+void emTransacao(const std::function<void()>& work);
 
 // `Q_Fornecedor` (one copy per slot): the participant in slot :ordem of the
 // process :ano_processo / :numero_processo, with its currency, payment

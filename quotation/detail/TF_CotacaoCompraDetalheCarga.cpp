@@ -410,7 +410,6 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
     return;
   }
   if (!q.updatesPending()) return;
-  morva::db::Connection& conn = q.connection();
   const bool prazoAlterado = [&] {
     if (q.isEmpty()) return false;
     for (const char* c : {"prazo_entrega", "id_condicao_pagamento_compra"}) {
@@ -419,25 +418,20 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
     }
     return false;
   }();
-  if (!conn.inTransaction()) conn.startTransaction();
   try {
-    q.applyUpdates();
-    if (prazoAlterado && m_temOrdemCompra) {
-      Query a;
-      a.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-      a.setSql(sqld::sqlAlterarOrdemCompra());
-      a.paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
-      a.paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
-      a.execSql();
-    }
-    if (conn.inTransaction()) conn.commit();
-  } catch (...) {
-    if (conn.inTransaction()) {
-      try {
-        conn.rollback();
-      } catch (...) {
+    sqld::emTransacao(q.connection(), [&] {
+      q.applyUpdates();
+      if (prazoAlterado && m_temOrdemCompra) {
+        Query a;
+        a.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+        a.setSql(sqld::sqlAlterarOrdemCompra());
+        a.paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
+        a.paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
+        a.execSql();
       }
-    }
+    });
+  } catch (...) {
+    // The user's input stays, in edit state.
     try {
       if (!q.isEmpty()) q.edit();
     } catch (...) {

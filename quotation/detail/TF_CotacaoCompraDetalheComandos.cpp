@@ -30,32 +30,6 @@ using morva::quotation::colunaFornecedor;
 
 namespace {
 
-morva::db::Connection& sessao() {
-  morva::db::Connection* c = morva::db::Connection::byAlias(QString::fromLatin1(morva::kDatabaseAlias));
-  if (!c) throw morva::db::DbError(QStringLiteral("Data_Base: no connection"));
-  return *c;
-}
-
-// Runs `work` in the session's transaction (one is begun when none is open)
-// and commits; on failure rolls back what is open and lets the failure go on.
-template <class F>
-void emTransacao(F&& work) {
-  morva::db::Connection& c = sessao();
-  if (!c.inTransaction()) c.startTransaction();
-  try {
-    work();
-    if (c.inTransaction()) c.commit();
-  } catch (...) {
-    if (c.inTransaction()) {
-      try {
-        c.rollback();
-      } catch (...) {
-      }
-    }
-    throw;
-  }
-}
-
 void garanteLookups() {
   if (!F_PesquisaGlobal() || !F_PesquisaGlobal2()) morva::framework::createSharedLookupForms();
 }
@@ -167,7 +141,7 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick() {
 
     std::unique_ptr<Query> libera(sqld::novaQuery(nullptr, sqld::sqlLiberaSolicitacao()));
     std::unique_ptr<Query> quantidade(sqld::novaQuery(nullptr, sqld::sqlAtualizaQuantidadeMaterial()));
-    emTransacao([&] {
+    sqld::emTransacao([&] {
       libera->paramByName(QStringLiteral("ano_solicitacao")).setValue(anoSolicitacao);
       libera->paramByName(QStringLiteral("numero_solicitacao")).setValue(numeroSolicitacao);
       libera->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
@@ -200,7 +174,7 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick() {
     std::unique_ptr<Query> libera(sqld::novaQuery(nullptr, sqld::sqlLiberaSolicitacoesMaterial()));
     std::unique_ptr<Query> propostas(sqld::novaQuery(nullptr, sqld::sqlExcluiPropostasMaterial()));
     std::unique_ptr<Query> totais(sqld::novaQuery(nullptr, sqld::sqlAtualizaTotaisFornecedores()));
-    emTransacao([&] {
+    sqld::emTransacao([&] {
       libera->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
       libera->paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
       libera->paramByName(QStringLiteral("codigo_material")).setValue(material);
@@ -275,7 +249,7 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant& codigo_material, 
   // 2 and 3. The participant (unless the supplier already takes part) and its
   // proposal rows; generating them also prices the rows a valid contract covers.
   bool inserido = false;
-  emTransacao([&] {
+  sqld::emTransacao([&] {
     Q_InsereFornecedor->close();
     Q_InsereFornecedor->paramByName(QStringLiteral("codigo_fornecedor")).setValue(codigo_fornecedor);
     Q_InsereFornecedor->paramByName(QStringLiteral("codigo_empresa")).setValue(codigoEmpresa());
@@ -324,26 +298,19 @@ void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(int n) {
   FLoading = static_cast<TF_Loading*>(espera.overlay());
   const QVariant idCotacao = idCotacaoCompra();
   if (q.isEditing()) q.cancel();
-  morva::db::Connection& c = q.connection();
-  if (!c.inTransaction()) c.startTransaction();
   try {
-    q.deleteRow();
-    q.applyUpdates();
-    if (c.inTransaction()) c.commit();
+    sqld::emTransacao(q.connection(), [&] {
+      q.deleteRow();
+      q.applyUpdates();
+    });
   } catch (...) {
-    if (c.inTransaction()) {
-      try {
-        c.rollback();
-      } catch (...) {
-      }
-    }
     q.cancelUpdates();
     throw;
   }
   q.commitUpdates();
   // Only after the removal is committed: the slots left are numbered 1..N again.
   std::unique_ptr<Query> reorganiza(sqld::novaQuery(nullptr, sqld::sqlReorganizaOrdem()));
-  emTransacao([&] {
+  sqld::emTransacao([&] {
     reorganiza->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
     reorganiza->execSql();
   });
