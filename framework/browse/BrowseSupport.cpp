@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QPointer>
 
-#include "boundary/shared/SharedRoutines.h"
 #include "framework/filters/FilterSql.h"
 #include "platform/db/Query.h"
 #include "platform/ui/grid/GridAdapter.h"
@@ -15,7 +14,6 @@ namespace morva::framework::browse {
 namespace {
 
 const QString kOrderMarker = QString::fromLatin1(kOrderByMarker);
-const QString kWhere = QString::fromLatin1(kWhereMarker);
 const QString kAsc = QStringLiteral(" ASC /* ORDER ASC */");
 const QString kDesc = QStringLiteral(" DESC /* ORDER DESC */");
 
@@ -45,27 +43,6 @@ QStringList linesOf(QString text) {
 }
 
 }  // namespace
-
-QStringList permissionSql() {
-  return {QStringLiteral("SELECT COALESCE(pkg_morva.get_no_insert(),0) NO_INSERT,"),
-          QStringLiteral("       COALESCE(pkg_morva.get_no_update(),0) NO_UPDATE,"),
-          QStringLiteral("       COALESCE(pkg_morva.get_no_delete(),0) NO_DELETE"),
-          QStringLiteral("  FROM DUAL")};
-}
-
-Permissions readPermissions(db::Query* table) {
-  db::Query q;
-  q.setObjectName(QStringLiteral("Q_Permissoes"));
-  if (table) q.setConnection(&table->connection());
-  else q.setDatabaseName(QString::fromLatin1(kDatabaseAlias));
-  q.setSql(permissionSql());
-  q.open();
-  Permissions p;
-  p.noInsert = q.fieldByName(QStringLiteral("NO_INSERT")).asFloat() == 1;
-  p.noUpdate = q.fieldByName(QStringLiteral("NO_UPDATE")).asFloat() == 1;
-  p.noDelete = q.fieldByName(QStringLiteral("NO_DELETE")).asFloat() == 1;
-  return p;
-}
 
 bool columnField(ui::GridAdapter* grid, const QString& column, db::Query*& dataSet, QString& fieldName) {
   dataSet = nullptr;
@@ -98,15 +75,6 @@ QStringList orderWithToggle(const QString& sql, const QString& quotedField, bool
   QString order = QStringLiteral("ORDER BY ") + quotedField;
   if (toggle) order += desc ? kDesc : kAsc;
   lines << order;
-  return lines;
-}
-
-QStringList orderAfterMarkers(const QStringList& sql, const QString& orderLine) {
-  QStringList lines = sql;
-  const int last = lastLineContaining(lines, kOrderMarker);
-  if (last > 0) lines = lines.mid(0, last);
-  if (!lines.join(u'\n').contains(kWhere)) lines << kWhere;
-  lines << kOrderMarker << orderLine;
   return lines;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the two generations of browse forms (TF_EntryGrid2, TF_EntryGrid5)
-// share: the permission flags of the connected user, the rewriting of a
-// query's ordering after a column title was clicked, and menu items that
-// follow the enabled state of the button they click.
+// share: the rewriting of a query's ordering after a column title was
+// clicked, and menu items that follow the enabled state of the button they
+// click. The permission flags are read as the record forms read them
+// (framework/filters/Permissions.h).
 #include <QString>
 #include <QStringList>
 
@@ -18,19 +19,6 @@ class GridAdapter;
 
 namespace morva::framework::browse {
 
-// The statement that reads the permission flags (1 = not allowed).
-QStringList permissionSql();
-
-struct Permissions {
-  bool noInsert = false;
-  bool noUpdate = false;
-  bool noDelete = false;
-};
-
-// Reads the flags of the session `table` runs on (the module's alias when
-// there is no table). A flag is set when its column equals 1.
-Permissions readPermissions(db::Query* table);
-
 // The data set and the field name of a grid column (given by its name or its
 // field). False when the grid has no data set or the column no field. The
 // field name is the one the data set returns while it is open, so that the
@@ -45,12 +33,6 @@ bool columnField(ui::GridAdapter* grid, const QString& column, db::Query*& dataS
 // "SELECT * FROM (" ... ") X"; then the marker line and the ordering line are
 // appended. With `toggle` false the ordering line has no direction.
 QStringList orderWithToggle(const QString& sql, const QString& quotedField, bool toggle, bool* descending = nullptr);
-
-// Ordering of the generation-5 forms: the last line holding
-// "/* Clausula ORDER BY */" and every line after it are dropped (unless that
-// line is the first), "/* Clausula WHERE */" is appended when the text has
-// none, and then the marker line and `orderLine`.
-QStringList orderAfterMarkers(const QStringList& sql, const QString& orderLine);
 
 // Keeps `action` enabled exactly while `button` is (now and whenever the
 // button changes), so that a menu item or shortcut never runs what its

@@ -16,6 +16,7 @@
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/browse/BrowseSupport.h"
 #include "framework/filters/FilterSql.h"
+#include "framework/filters/Permissions.h"
 #include "framework/filters/TF_FiltroGlobal.h"
 #include "framework/printing/TF_Listagem.h"
 #include "platform/db/Query.h"
@@ -168,7 +169,7 @@ void TF_EntryGrid2::FormShow() {
   SQL_INICIAL_Filtro = MainTableFiltro ? MainTableFiltro->sqlText() : QString();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-  const browse::Permissions p = browse::readPermissions(MainTable);
+  const fw::Permissions p = fw::readPermissions(MainTable);
   NO_Insert = p.noInsert;
   NO_Update = p.noUpdate;
   NO_Delete = p.noDelete;

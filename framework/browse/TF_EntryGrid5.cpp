@@ -15,6 +15,7 @@
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/browse/BrowseSupport.h"
 #include "framework/filters/FilterSql.h"
+#include "framework/filters/Permissions.h"
 #include "framework/filters/TF_FiltroGlobal2.h"
 #include "framework/printing/TF_Listagem.h"
 #include "platform/db/Query.h"
@@ -185,7 +186,7 @@ void TF_EntryGrid5::showEvent(QShowEvent* event) {
 void TF_EntryGrid5::FormShow() {
   if (!Q_Criterio_Filtro2->isActive()) Q_Criterio_Filtro2->open();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  const browse::Permissions p = browse::readPermissions(MainTable);
+  const fw::Permissions p = fw::readPermissions(MainTable);
   NO_Insert = p.noInsert;
   NO_Update = p.noUpdate;
   NO_Delete = p.noDelete;
@@ -249,17 +250,12 @@ void TF_EntryGrid5::connectTitleClickCxGrid(morva::ui::GridAdapter* grid) {
                  [this, grid](const QString& column) { CliqueTituloCxGrid(grid->view(), column); });
 }
 
-void TF_EntryGrid5::ordena(Query& data, const QString& orderLine) {
-  data.setSql(browse::orderAfterMarkers(data.sql(), orderLine));
-  data.open();
-}
-
 void TF_EntryGrid5::CliqueTitulo(morva::ui::GridAdapter* grid, const QString& column) {
   morva::ui::BusyCursor busy;
   Query* data = nullptr;
   QString field;
   if (!browse::columnField(grid, column, data, field)) return;
-  ordena(*data, QStringLiteral("ORDER BY ") + fw::quoteIdentifier(field));
+  fw::openOrderedBy(*data, QStringLiteral("ORDER BY ") + fw::quoteIdentifier(field));
   grid->setSortIndicator(column, Qt::AscendingOrder);
 }
 
@@ -272,7 +268,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(QTableView* pGrid, const QString& column)
   const bool ascendingNow = grid->sortIndicator(column) == int(Qt::AscendingOrder);
   const QString direction =
       morva::IfThenValue(ascendingNow, QStringLiteral("DESC"), QStringLiteral("ASC")).toString();
-  ordena(*data, QStringLiteral("ORDER BY ") + fw::quoteIdentifier(field) + u' ' + direction);
+  fw::openOrderedBy(*data, QStringLiteral("ORDER BY ") + fw::quoteIdentifier(field) + u' ' + direction);
   grid->setSortIndicator(column, ascendingNow ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 

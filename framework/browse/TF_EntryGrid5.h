@@ -122,7 +122,4 @@ protected:
 
   // The listing title: "IDS_0" ("Listagem ") + the form's caption.
   virtual QString tituloListagem() const;
-
-private:
-  void ordena(morva::db::Query& data, const QString& orderLine);
 };

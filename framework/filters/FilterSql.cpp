@@ -76,6 +76,22 @@ int lastLineContaining(const QStringList& lines, const QString& marker) {
   return -1;
 }
 
+QStringList orderAfterMarkers(const QStringList& sql, const QString& orderLine) {
+  const QString orderMarker = QString::fromLatin1(kOrderByMarker);
+  const QString whereMarker = QString::fromLatin1(kWhereMarker);
+  QStringList lines = sql;
+  const int last = lastLineContaining(lines, orderMarker);
+  if (last > 0) lines = lines.mid(0, last);
+  if (!lines.join(u'\n').contains(whereMarker)) lines << whereMarker;
+  lines << orderMarker << orderLine;
+  return lines;
+}
+
+void openOrderedBy(db::Query& query, const QString& orderLine) {
+  query.setSql(orderAfterMarkers(query.sql(), orderLine));
+  query.open();
+}
+
 std::vector<ParameterValue> recordParameters(db::Query& query) {
   std::vector<ParameterValue> out;
   out.reserve(size_t(query.paramCount()));

@@ -61,6 +61,14 @@ QString textExpression(const QString& fieldName, db::DataType type);
 // The index of the last line that contains `marker` (-1 when none).
 int lastLineContaining(const QStringList& lines, const QString& marker);
 
+// Ordering of the generation-5 forms: the last line holding
+// "/* Clausula ORDER BY */" and every line after it are dropped (unless that
+// line is the first), "/* Clausula WHERE */" is appended when the text has
+// none, and then the marker line and `orderLine`.
+QStringList orderAfterMarkers(const QStringList& sql, const QString& orderLine);
+// Gives `query` the SQL orderAfterMarkers writes for `orderLine` and opens it.
+void openOrderedBy(db::Query& query, const QString& orderLine);
+
 // One parameter of a query as the builders record it before they change the
 // query, to give it back to the new statement.
 struct ParameterValue {

@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "framework/filters/FilterSql.h"
 #include "platform/db/Query.h"
 #include "platform/ui/BusyScopes.h"
 #include "platform/ui/WaitOverlay.h"
@@ -56,16 +57,5 @@ void TF_Consult_Form5::CliqueTitulo(QTableView* grid, int column) {
 
 void TF_Consult_Form5::OrdenaPorCampo(morva::db::Query& dataSet, const QString& fieldName) {
   morva::ui::BusyCursor busy;
-  QStringList sql = dataSet.sql();
-  const QString orderMarker = QStringLiteral("/* Clausula ORDER BY */");
-  int last = -1;
-  for (int i = 0; i < sql.size(); ++i)
-    if (sql[i].contains(orderMarker)) last = i;
-  if (last > 0) sql = sql.mid(0, last);
-  if (!sql.join(u'\n').contains(QStringLiteral("/* Clausula WHERE */"))) sql << QStringLiteral("/* Clausula WHERE */");
-  QString quoted = fieldName;
-  quoted.replace(u'"', QStringLiteral("\"\""));
-  sql << orderMarker << QStringLiteral("ORDER BY \"") + quoted + u'"';
-  dataSet.setSql(sql);
-  dataSet.open();
+  morva::framework::openOrderedBy(dataSet, QStringLiteral("ORDER BY ") + morva::framework::quoteIdentifier(fieldName));
 }

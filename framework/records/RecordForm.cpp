@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "boundary/shared/SharedRoutines.h"
+#include "framework/filters/Permissions.h"
 #include "framework/records/DBControls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -206,17 +207,10 @@ void RecordForm::followFocus(QWidget* now) {
 }
 
 void RecordForm::readPermissionFlags(db::Query* table) {
-  db::Query q;
-  if (table) q.setConnection(&table->connection());
-  else q.setDatabaseName(QLatin1String(kDatabaseAlias));
-  q.setSql({QStringLiteral("SELECT COALESCE(pkg_morva.get_no_insert(), 0) no_insert,"),
-            QStringLiteral("       COALESCE(pkg_morva.get_no_update(), 0) no_update,"),
-            QStringLiteral("       COALESCE(pkg_morva.get_no_delete(), 0) no_delete"),
-            QStringLiteral("  FROM dual")});
-  q.open();
-  NO_Insert = q.fieldByName(QStringLiteral("no_insert")).asFloat() == 1;
-  NO_Update = q.fieldByName(QStringLiteral("no_update")).asFloat() == 1;
-  NO_Delete = q.fieldByName(QStringLiteral("no_delete")).asFloat() == 1;
+  const Permissions p = readPermissions(table);
+  NO_Insert = p.noInsert;
+  NO_Update = p.noUpdate;
+  NO_Delete = p.noDelete;
 }
 
 bool RecordForm::hasChanges() const {

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include "framework/filters/FilterSql.h"
 #include "platform/db/Query.h"
 #include "platform/ui/BusyScopes.h"
 #include "platform/ui/WaitOverlay.h"
@@ -108,21 +109,7 @@ void TF_DetailGrid5::ExecutaOnExit() { doExecutaOnExit(); }
 
 void TF_DetailGrid5::CliqueTitulo(morva::db::Query& dataSet, const QString& fieldName) {
   morva::ui::BusyCursor busy;
-  QStringList sql = dataSet.sql();
-  int marker = -1;
-  for (int i = sql.size() - 1; i >= 0; --i) {
-    if (sql[i].contains(QLatin1String("/* Clausula ORDER BY */"))) {
-      marker = i;
-      break;
-    }
-  }
-  if (marker > 0) sql = sql.mid(0, marker);
-  if (!sql.join(u'\n').contains(QLatin1String("/* Clausula WHERE */"))) sql << QStringLiteral("/* Clausula WHERE */");
-  QString quoted = fieldName;
-  quoted.replace(u'"', QLatin1String("\"\""));
-  sql << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY \"%1\"").arg(quoted);
-  dataSet.setSql(sql);
-  dataSet.open();
+  morva::framework::openOrderedBy(dataSet, QStringLiteral("ORDER BY ") + morva::framework::quoteIdentifier(fieldName));
 }
 
 // --- handlers --------------------------------------------------------------------------------------
