@@ -144,10 +144,10 @@ void FormBase::setVisible(bool visible) {
 void FormBase::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (m_fixedBorder && isWindow()) setFixedSize(size());
-  // A failing show handler is reported like any failed command; it never
-  // escapes through Qt's show().
-  if (!event->spontaneous()) ui::runGuarded([this] { FormShow(); }, this);
+  if (!event->spontaneous()) afterShow();
 }
+
+void FormBase::afterShow() { ui::runGuarded([this] { FormShow(); }, this); }
 
 void FormBase::keyPressEvent(QKeyEvent* event) {
   // Esc closes a form only through its own "Sair" command (single and record

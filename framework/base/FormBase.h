@@ -76,6 +76,11 @@ protected:
 
   // Runs each time the form is shown, after Qt has shown it (OnShow).
   virtual void FormShow() {}
+  // What showing the form runs (not for a show the window system caused):
+  // FormShow, as one guarded command, so that a failing show handler is
+  // reported like any failed command and never escapes through Qt's show().
+  // Forms whose show handlers differ run theirs here instead.
+  virtual void afterShow();
 
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 
 #include "framework/filters/FilterSql.h"
 #include "platform/db/Query.h"
@@ -80,6 +82,27 @@ QStringList orderWithToggle(const QString& sql, const QString& quotedField, bool
 
 void followEnabled(QAbstractButton* button, QAction* action) {
   if (button && action) new EnabledFollower(button, action);
+}
+
+QAction* addMenuItem(QWidget* form, QMenu* menu, const QString& objectName, const QKeySequence& shortcut,
+                     QToolButton* button, QAction* before) {
+  auto* a = new QAction(form);
+  a->setObjectName(objectName);
+  a->setShortcut(shortcut);
+  a->setShortcutContext(Qt::WindowShortcut);
+  menu->insertAction(before, a);
+  form->addAction(a);
+  if (button) {
+    QObject::connect(a, &QAction::triggered, button, &QToolButton::click);
+    followEnabled(button, a);
+  }
+  return a;
+}
+
+QAction* addMenuSeparator(QMenu* menu, const QString& objectName) {
+  QAction* s = menu->addSeparator();
+  s->setObjectName(objectName);
+  return s;
 }
 
 }  // namespace morva::framework::browse

@@ -1,14 +1,18 @@
 #pragma once
 // What the two generations of browse forms (TF_EntryGrid2, TF_EntryGrid5)
-// share: the rewriting of a query's ordering after a column title was
-// clicked, and menu items that follow the enabled state of the button they
-// click. The permission flags are read as the record forms read them
-// (framework/filters/Permissions.h).
+// share: the window flags, the rewriting of a query's ordering after a column
+// title was clicked, and pop-up menu items that follow the enabled state of
+// the button they click. The permission flags are read as the record forms
+// read them (framework/filters/Permissions.h).
 #include <QString>
 #include <QStringList>
 
 class QAbstractButton;
 class QAction;
+class QKeySequence;
+class QMenu;
+class QToolButton;
+class QWidget;
 
 namespace morva::db {
 class Query;
@@ -18,6 +22,12 @@ class GridAdapter;
 }
 
 namespace morva::framework::browse {
+
+// The window of a browse form: sizeable, with its minimize and maximize
+// buttons.
+inline constexpr Qt::WindowFlags kBrowseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                                Qt::WindowCloseButtonHint;
 
 // The data set and the field name of a grid column (given by its name or its
 // field). False when the grid has no data set or the column no field. The
@@ -38,5 +48,13 @@ QStringList orderWithToggle(const QString& sql, const QString& quotedField, bool
 // button changes), so that a menu item or shortcut never runs what its
 // disabled button would not.
 void followEnabled(QAbstractButton* button, QAction* action);
+
+// A pop-up menu item of `form`, named objectName: in `menu` before `before`
+// (at the end without it), its shortcut valid anywhere in the form. With a
+// button, the item clicks it and follows its enabled state.
+QAction* addMenuItem(QWidget* form, QMenu* menu, const QString& objectName, const QKeySequence& shortcut,
+                     QToolButton* button = nullptr, QAction* before = nullptr);
+// A separator at the end of `menu`, named objectName.
+QAction* addMenuSeparator(QMenu* menu, const QString& objectName);
 
 }  // namespace morva::framework::browse

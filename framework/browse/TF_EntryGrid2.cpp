@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
 
@@ -31,10 +30,6 @@ namespace fw = morva::framework;
 
 namespace {
 
-constexpr Qt::WindowFlags kBrowseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                                         Qt::WindowCloseButtonHint;
-
 QStringList orderingItems(const QString& list) {
   QStringList items;
   for (const QString& s : list.split(u',', Qt::SkipEmptyParts))
@@ -46,7 +41,7 @@ QStringList orderingItems(const QString& list) {
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : FormBase(parent, false) {
   setObjectName(QStringLiteral("F_EntryGrid2"));
-  setWindowFlags(kBrowseFlags);
+  setWindowFlags(browse::kBrowseFlags);
   setFixedBorder(false);
   resize(800, 500);
   // Creating any browse form turns the audit log on.
@@ -66,31 +61,18 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : FormBase(parent, false) {
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  auto item = [this](const char* name, const QKeySequence& key) {
-    auto* a = new QAction(this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    PopupMenu1->addAction(a);
-    addAction(a);
-    return a;
-  };
-  auto separator = [this](const char* name) {
-    QAction* s = PopupMenu1->addSeparator();
-    s->setObjectName(QString::fromLatin1(name));
-    return s;
-  };
-  Novo1 = item("Novo1", QKeySequence(Qt::Key_Insert));
-  Altera1 = item("Altera1", QKeySequence(Qt::ALT | Qt::Key_Return));
+  // Each item clicks its button and follows its enabled state.
+  Novo1 = addMenuItem(QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), B_Novo);
+  Altera1 = addMenuItem(QStringLiteral("Altera1"), QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
   Altera1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
-  Exclui1 = item("Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-  N1 = separator("N1");
-  Filtro1 = item("Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F));
-  Imprime1 = item("Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P));
-  N2 = separator("N2");
-  Sair1 = item("Sair1", QKeySequence(Qt::ALT | Qt::Key_F4));
-  N3 = separator("N3");
-  Permisses1 = item("Permisses1", QKeySequence());
+  Exclui1 = addMenuItem(QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+  N1 = browse::addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
+  Filtro1 = addMenuItem(QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
+  Imprime1 = addMenuItem(QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+  N2 = browse::addMenuSeparator(PopupMenu1, QStringLiteral("N2"));
+  Sair1 = addMenuItem(QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
+  N3 = browse::addMenuSeparator(PopupMenu1, QStringLiteral("N3"));
+  Permisses1 = addMenuItem(QStringLiteral("Permisses1"), QKeySequence());
 
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
@@ -123,13 +105,6 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : FormBase(parent, false) {
   connectGuarded(B_Filtro, &QToolButton::clicked, this, [this] { B_FiltroClick(); });
   connectGuarded(B_Print, &QToolButton::clicked, this, [this] { B_PrintClick(); });
   connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
-  const std::pair<QAction*, QToolButton*> clicks[] = {{Novo1, B_Novo},     {Altera1, B_Altera},
-                                                       {Exclui1, B_Exclui}, {Filtro1, B_Filtro},
-                                                       {Imprime1, B_Print}, {Sair1, B_Sair}};
-  for (const auto& [action, button] : clicks) {
-    connect(action, &QAction::triggered, button, &QToolButton::click);
-    browse::followEnabled(button, action);
-  }
 
   // Enter moves the focus on, whatever control has it.
   setEnterRules(morva::ui::EnterRules::MoveOnOnly);
@@ -141,28 +116,12 @@ TF_EntryGrid2::~TF_EntryGrid2() {
 
 QAction* TF_EntryGrid2::addMenuItem(const QString& objectName, const QKeySequence& shortcut, QToolButton* button,
                                     QAction* before) {
-  auto* a = new QAction(this);
-  a->setObjectName(objectName);
-  a->setShortcut(shortcut);
-  a->setShortcutContext(Qt::WindowShortcut);
-  PopupMenu1->insertAction(before, a);
-  addAction(a);
-  if (button) {
-    connect(a, &QAction::triggered, button, &QToolButton::click);
-    browse::followEnabled(button, a);
-  }
-  return a;
+  return browse::addMenuItem(this, PopupMenu1, objectName, shortcut, button, before);
 }
 
 void TF_EntryGrid2::SetMaintableFiltro(Query* query) { MainTableFiltro = query; }
 
 // --- show --------------------------------------------------------------------------------------------
-
-void TF_EntryGrid2::showEvent(QShowEvent* event) {
-  // The show handlers (the descendant's included) run as one command: a
-  // failure goes to the error dialog and never into Qt's show.
-  morva::ui::runGuarded([&] { FormBase::showEvent(event); }, this);
-}
 
 void TF_EntryGrid2::FormShow() {
   if (!MainTableFiltro) MainTableFiltro = MainTable;

@@ -133,7 +133,6 @@ public slots:
 protected:
   // The show handler described above; descendants call it from theirs.
   void FormShow() override;
-  void showEvent(QShowEvent* event) override;
 
   // The listing title: "Listagem " + the form's caption.
   virtual QString tituloListagem() const;

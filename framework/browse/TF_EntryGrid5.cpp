@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QMenu>
-#include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
 
@@ -29,17 +28,9 @@ using morva::ui::connectGuarded;
 namespace browse = morva::framework::browse;
 namespace fw = morva::framework;
 
-namespace {
-
-constexpr Qt::WindowFlags kBrowseFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                                         Qt::WindowCloseButtonHint;
-
-}  // namespace
-
 TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase(parent, true) {
   setObjectName(QStringLiteral("F_EntryGrid5"));
-  setWindowFlags(kBrowseFlags);
+  setWindowFlags(browse::kBrowseFlags);
   setFixedBorder(false);
   resize(800, 500);
   morva::setAuditSwitch(true);
@@ -84,29 +75,16 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase(parent, true) {
   // --- pop-up menu -------------------------------------------------------------------------------
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  auto item = [this](const char* name, const QKeySequence& key) {
-    auto* a = new QAction(this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    PopupMenu1->addAction(a);
-    addAction(a);
-    return a;
-  };
-  auto separator = [this](const char* name) {
-    QAction* s = PopupMenu1->addSeparator();
-    s->setObjectName(QString::fromLatin1(name));
-    return s;
-  };
-  Novo1 = item("Novo1", QKeySequence(Qt::Key_Insert));
-  Altera1 = item("Altera1", QKeySequence(Qt::ALT | Qt::Key_Return));
+  // Each item clicks its button and follows its enabled state.
+  Novo1 = addMenuItem(QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), B_Novo);
+  Altera1 = addMenuItem(QStringLiteral("Altera1"), QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
   Altera1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
-  Exclui1 = item("Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
-  N1 = separator("N1");
-  Filtro1 = item("Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F));
-  Imprime1 = item("Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P));
-  N2 = separator("N2");
-  Sair1 = item("Sair1", QKeySequence(Qt::ALT | Qt::Key_F4));
+  Exclui1 = addMenuItem(QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
+  N1 = browse::addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
+  Filtro1 = addMenuItem(QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
+  Imprime1 = addMenuItem(QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
+  N2 = browse::addMenuSeparator(PopupMenu1, QStringLiteral("N2"));
+  Sair1 = addMenuItem(QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
           [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
@@ -143,13 +121,6 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase(parent, true) {
   connectGuarded(B_Filtro, &QToolButton::clicked, this, [this] { B_FiltroClick(); });
   connectGuarded(B_Print, &QToolButton::clicked, this, [this] { B_PrintClick(); });
   connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
-  const std::pair<QAction*, QToolButton*> clicks[] = {{Novo1, B_Novo},     {Altera1, B_Altera},
-                                                       {Exclui1, B_Exclui}, {Filtro1, B_Filtro},
-                                                       {Imprime1, B_Print}, {Sair1, B_Sair}};
-  for (const auto& [action, button] : clicks) {
-    connect(action, &QAction::triggered, button, &QToolButton::click);
-    browse::followEnabled(button, action);
-  }
   // Keys are not previewed in this generation.
   setEnterRules(morva::ui::EnterRules::None);
 }
@@ -164,24 +135,10 @@ TF_EntryGrid5::~TF_EntryGrid5() {
 
 QAction* TF_EntryGrid5::addMenuItem(const QString& objectName, const QKeySequence& shortcut, QToolButton* button,
                                     QAction* before) {
-  auto* a = new QAction(this);
-  a->setObjectName(objectName);
-  a->setShortcut(shortcut);
-  a->setShortcutContext(Qt::WindowShortcut);
-  PopupMenu1->insertAction(before, a);
-  addAction(a);
-  if (button) {
-    connect(a, &QAction::triggered, button, &QToolButton::click);
-    browse::followEnabled(button, a);
-  }
-  return a;
+  return browse::addMenuItem(this, PopupMenu1, objectName, shortcut, button, before);
 }
 
 // --- show and close ----------------------------------------------------------------------------------
-
-void TF_EntryGrid5::showEvent(QShowEvent* event) {
-  morva::ui::runGuarded([&] { FormBase::showEvent(event); }, this);
-}
 
 void TF_EntryGrid5::FormShow() {
   if (!Q_Criterio_Filtro2->isActive()) Q_Criterio_Filtro2->open();

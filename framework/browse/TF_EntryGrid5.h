@@ -110,7 +110,6 @@ public slots:
 
 protected:
   void FormShow() override;
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // FormClose: closes Q_Criterio_Filtro2.
   virtual void FormClose();

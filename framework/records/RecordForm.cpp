@@ -416,17 +416,24 @@ void RecordForm::doFormActivate() {
   if (SaveObjectsNow) enterViewOnly();
 }
 
-void RecordForm::handleClose(QCloseEvent* event) {
+bool RecordForm::handleClose(QCloseEvent* event) {
   bool canClose = true;
   if (!ui::runGuarded([&] { canClose = doFormClose(); }, m_form)) canClose = false;
   if (canClose) event->accept();
   else event->ignore();
+  return canClose;
 }
 
-void RecordForm::runShowHandler() {
-  if (!OnShow) return;
-  const std::function<void()> handler = OnShow;
-  ui::runGuarded(handler, m_form);
+void RecordForm::runShowHandlers() {
+  if (OnShow) {
+    const std::function<void()> handler = OnShow;
+    ui::runGuarded(handler, m_form);
+  }
+  ui::runGuarded([this] { callFormActivate(); }, m_form);
+}
+
+void RecordForm::activateOn(const QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ui::runGuarded([this] { callFormActivate(); }, m_form);
 }
 
 }  // namespace morva::framework

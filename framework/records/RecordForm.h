@@ -100,6 +100,7 @@ protected:
   virtual void callAltera() = 0;
   virtual void callGrava() = 0;
   virtual void callExecutaOnExit() = 0;
+  virtual void callFormActivate() = 0;
   // The confirmation texts ("IDS_0", "IDS_1").
   virtual QString deleteQuestion() const = 0;
   virtual QString saveQuestion() const = 0;
@@ -121,9 +122,15 @@ protected:
   bool doFormClose();
   void doFormShow();
   void doFormActivate();
-  // For closeEvent and showEvent of the form.
-  void handleClose(QCloseEvent* event);
-  void runShowHandler();
+  // For the form's closeEvent: runs FormClose and accepts or ignores the
+  // event; returns whether it was accepted.
+  bool handleClose(QCloseEvent* event);
+  // For the form's show hook: the show handler the form holds now (view-only
+  // mode may have taken it away), then FormActivate, each guarded.
+  void runShowHandlers();
+  // For the form's event(): FormActivate, guarded, when the form's window
+  // is activated.
+  void activateOn(const QEvent* event);
 
   FormBase* m_form;
   Generation m_generation;

@@ -1,7 +1,6 @@
 #include "framework/records/TF_DetailGrid2.h"
 
 #include <QAction>
-#include <QShowEvent>
 #include <QToolButton>
 
 #include "platform/ui/CommandGuard.h"
@@ -118,23 +117,13 @@ void TF_DetailGrid2::FormShow() { doFormShow(); }
 
 void TF_DetailGrid2::FormActivate() { doFormActivate(); }
 
-void TF_DetailGrid2::showEvent(QShowEvent* event) {
-  // As the base forms do, but the show handler is the one the form holds now
-  // (view-only mode may have taken it away).
-  QDialog::showEvent(event);
-  if (fixedBorder() && isWindow()) setFixedSize(size());
-  if (!event->spontaneous()) {
-    runShowHandler();
-    morva::ui::runGuarded([this] { FormActivate(); }, this);
-  }
-}
+void TF_DetailGrid2::afterShow() { runShowHandlers(); }
 
 void TF_DetailGrid2::closeEvent(QCloseEvent* event) {
-  handleClose(event);
-  if (event->isAccepted()) TF_Global_Form::closeEvent(event);
+  if (handleClose(event)) TF_Global_Form::closeEvent(event);
 }
 
 bool TF_DetailGrid2::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) morva::ui::runGuarded([this] { FormActivate(); }, this);
+  activateOn(event);
   return TF_Global_Form::event(event);
 }

@@ -54,13 +54,16 @@ protected:
   // View-only mode, when AlteraRegistro asked for it.
   virtual void FormActivate();
 
-  void showEvent(QShowEvent* event) override;
+  // The show handler the form holds now (view-only mode may have taken it
+  // away), then FormActivate.
+  void afterShow() override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
   void callNovo() override { Novo(); }
   void callAltera() override { Altera(); }
   void callGrava() override { Grava(); }
+  void callFormActivate() override { FormActivate(); }
   void callExecutaOnExit() override { ExecutaOnExit(); }
   QString deleteQuestion() const override { return textIDS_0(); }
   QString saveQuestion() const override { return textIDS_1(); }

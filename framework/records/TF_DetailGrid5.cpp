@@ -1,7 +1,6 @@
 #include "framework/records/TF_DetailGrid5.h"
 
 #include <QAction>
-#include <QShowEvent>
 #include <QToolButton>
 
 #include "framework/filters/FilterSql.h"
@@ -136,23 +135,13 @@ void TF_DetailGrid5::FormShow() { doFormShow(); }
 
 void TF_DetailGrid5::FormActivate() { doFormActivate(); }
 
-void TF_DetailGrid5::showEvent(QShowEvent* event) {
-  // As the base forms do, but the show handler is the one the form holds now
-  // (view-only mode may have taken it away).
-  QDialog::showEvent(event);
-  if (fixedBorder() && isWindow()) setFixedSize(size());
-  if (!event->spontaneous()) {
-    runShowHandler();
-    morva::ui::runGuarded([this] { FormActivate(); }, this);
-  }
-}
+void TF_DetailGrid5::afterShow() { runShowHandlers(); }
 
 void TF_DetailGrid5::closeEvent(QCloseEvent* event) {
-  handleClose(event);
-  if (event->isAccepted()) TF_Global_Form5::closeEvent(event);
+  if (handleClose(event)) TF_Global_Form5::closeEvent(event);
 }
 
 bool TF_DetailGrid5::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) morva::ui::runGuarded([this] { FormActivate(); }, this);
+  activateOn(event);
   return TF_Global_Form5::event(event);
 }

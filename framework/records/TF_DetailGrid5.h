@@ -49,13 +49,16 @@ protected:
   void FormShow() override;
   virtual void FormActivate();
 
-  void showEvent(QShowEvent* event) override;
+  // The show handler the form holds now (view-only mode may have taken it
+  // away), then FormActivate.
+  void afterShow() override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
   void callNovo() override { TF_DetailGrid5::Novo(); }
   void callAltera() override { TF_DetailGrid5::Altera(); }
   void callGrava() override { TF_DetailGrid5::Grava(); }
+  void callFormActivate() override { FormActivate(); }
   void callExecutaOnExit() override { TF_DetailGrid5::ExecutaOnExit(); }
   QString deleteQuestion() const override;
   QString saveQuestion() const override;
