@@ -190,13 +190,6 @@ void RecordForm::attachDetailGrid(QAbstractItemView* grid) {
   followFocus(QApplication::focusWidget());
 }
 
-QList<QAbstractItemView*> RecordForm::detailGrids() const {
-  QList<QAbstractItemView*> out;
-  for (const auto& g : m_detailGrids)
-    if (g) out << g.data();
-  return out;
-}
-
 void RecordForm::followFocus(QWidget* now) {
   bool inGrid = false;
   for (const auto& g : m_detailGrids)
@@ -215,6 +208,30 @@ void RecordForm::readPermissionFlags(db::Query* table) {
 
 bool RecordForm::hasChanges() const {
   return MainTable && (MainTable->updatesPending() || IsDataSetModified(MainTable.data()));
+}
+
+int RecordForm::doNovoRegistro(db::Query* table) {
+  MainTable = table;
+  readPermissionFlags(table);
+  leaveViewOnly();
+  SaveObjectsNow = false;
+  callNovo();
+  const int result = showModal();
+  cancelLeftover();
+  return result;
+}
+
+int RecordForm::doAlteraRegistro(db::Query* table) {
+  MainTable = table;
+  readPermissionFlags(table);
+  if (!OnShow && SavedObjects[0].showHandler) OnShow = std::move(SavedObjects[0].showHandler);
+  // With update permission a former view-only session is over.
+  if (!NO_Update) leaveViewOnly();
+  SaveObjectsNow = NO_Update;
+  callAltera();
+  const int result = showModal();
+  cancelLeftover();
+  return result;
 }
 
 int RecordForm::showModal() { return m_form->exec(); }
@@ -300,33 +317,42 @@ void RecordForm::doAltera() { required(MainTable).edit(); }
 
 void RecordForm::doCancela() { required(MainTable).cancelUpdates(); }
 
-void RecordForm::doGrava() {
-  // A view-only session never writes, whatever control asks for it.
-  if (isViewOnly()) return;
-  db::Query& table = required(MainTable);
+void RecordForm::writeInTransaction(db::Query& table, bool deleting, const std::function<void()>& write,
+                                    const std::function<void()>& recover) {
   db::Connection& conn = table.connection();
-  if (!conn.inTransaction()) conn.startTransaction();
+  conn.startTransaction();  // an open transaction is joined
   try {
-    table.post();
+    write();
     table.applyUpdates();
-    if (OnCommit) OnCommit(false);
+    if (OnCommit) OnCommit(deleting);
     if (conn.inTransaction()) conn.commit();
   } catch (...) {
     if (conn.inTransaction()) {
       try {
         conn.rollback();
       } catch (...) {
-        qWarning("morva: the rollback after a failed save failed as well");
+        qWarning("morva: the rollback after a failed %s failed as well", deleting ? "delete" : "save");
       }
     }
-    // The cached change stays: the user corrects it and saves again.
-    try {
-      if (table.isActive() && !table.isEditing() && !table.isEmpty()) table.edit();
-    } catch (...) {
-    }
+    recover();
     throw;
   }
   table.commitUpdates();
+}
+
+void RecordForm::doGrava() {
+  // A view-only session never writes, whatever control asks for it.
+  if (isViewOnly()) return;
+  db::Query& table = required(MainTable);
+  writeInTransaction(
+      table, false, [&] { table.post(); },
+      [&] {
+        // The cached change stays: the user corrects it and saves again.
+        try {
+          if (table.isActive() && !table.isEditing() && !table.isEmpty()) table.edit();
+        } catch (...) {
+        }
+      });
 }
 
 void RecordForm::doExclui(db::Query* table, bool ask, int answer) {
@@ -338,25 +364,7 @@ void RecordForm::doExclui(db::Query* table, bool ask, int answer) {
   if (answer != FormBase::mrYes) return;
   MainTable = table;
   db::Query& t = required(MainTable);
-  db::Connection& conn = t.connection();
-  if (!conn.inTransaction()) conn.startTransaction();
-  try {
-    t.deleteRow();
-    t.applyUpdates();
-    if (OnCommit) OnCommit(true);
-    if (conn.inTransaction()) conn.commit();
-  } catch (...) {
-    if (conn.inTransaction()) {
-      try {
-        conn.rollback();
-      } catch (...) {
-        qWarning("morva: the rollback after a failed delete failed as well");
-      }
-    }
-    t.cancelUpdates();
-    throw;
-  }
-  t.commitUpdates();
+  writeInTransaction(t, true, [&] { t.deleteRow(); }, [&] { t.cancelUpdates(); });
 }
 
 void RecordForm::doExecutaOnExit() {

@@ -77,7 +77,6 @@ public:
   // Gives a detail grid of the form the pop-up menu PopupMenu2 and its
   // shortcuts (Insert there adds a detail row instead of a new record).
   void attachDetailGrid(QAbstractItemView* grid);
-  QList<QAbstractItemView*> detailGrids() const;
 
   // Reads NO_Insert, NO_Update and NO_Delete for the session of `table`
   // (the module's alias when there is none).
@@ -106,6 +105,11 @@ protected:
   virtual QString saveQuestion() const = 0;
 
   // --- steps shared by both generations --------------------------------------------------------
+  // NovoRegistro and AlteraRegistro: the permission flags of `table`, the
+  // view-only state, the step (callNovo or callAltera), the modal form, and
+  // the unsaved changes left over (of a view-only session too) dropped.
+  int doNovoRegistro(db::Query* table);
+  int doAlteraRegistro(db::Query* table);
   int showModal();
   void cancelLeftover();
   void leaveViewOnly();
@@ -136,6 +140,11 @@ protected:
   Generation m_generation;
 
 private:
+  // The save and the delete: `write` (post or delete), the update set and the
+  // commit hook in the session's transaction (an open one is joined), then
+  // the commit; on failure the rollback and `recover`, and the failure goes on.
+  void writeInTransaction(db::Query& table, bool deleting, const std::function<void()>& write,
+                          const std::function<void()>& recover);
   void restoreControls();
   void followFocus(QWidget* now);
 

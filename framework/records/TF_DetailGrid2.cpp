@@ -42,30 +42,9 @@ QString TF_DetailGrid2::textIDS_1() { return QStringLiteral("Dados alterados. De
 
 // --- operations ------------------------------------------------------------------------------------
 
-int TF_DetailGrid2::NovoRegistro(morva::db::Query* MTable) {
-  readPermissionFlags(MTable);
-  leaveViewOnly();
-  MainTable = MTable;
-  SaveObjectsNow = false;
-  Novo();
-  const int result = showModal();
-  cancelLeftover();
-  return result;
-}
+int TF_DetailGrid2::NovoRegistro(morva::db::Query* MTable) { return doNovoRegistro(MTable); }
 
-int TF_DetailGrid2::AlteraRegistro(morva::db::Query* MTable) {
-  MainTable = MTable;
-  readPermissionFlags(MTable);
-  if (!OnShow && SavedObjects[0].showHandler) OnShow = std::move(SavedObjects[0].showHandler);
-  // With update permission a former view-only session is over.
-  if (!NO_Update) leaveViewOnly();
-  SaveObjectsNow = NO_Update;
-  Altera();
-  const int result = showModal();
-  // Unsaved changes (of a view-only session too) are dropped here.
-  cancelLeftover();
-  return result;
-}
+int TF_DetailGrid2::AlteraRegistro(morva::db::Query* MTable) { return doAlteraRegistro(MTable); }
 
 void TF_DetailGrid2::ExcluiRegistro(morva::db::Query* MTable) { doExclui(MTable, true, mrNone); }
 

@@ -53,30 +53,9 @@ QString TF_DetailGrid5::saveQuestion() const {
 
 // --- operations ------------------------------------------------------------------------------------
 
-int TF_DetailGrid5::NovoRegistro(morva::db::Query* MTable) {
-  MainTable = MTable;
-  readPermissionFlags(MTable);
-  leaveViewOnly();
-  MainTable = MTable;
-  SaveObjectsNow = false;
-  Novo();
-  const int result = showModal();
-  cancelLeftover();
-  return result;
-}
+int TF_DetailGrid5::NovoRegistro(morva::db::Query* MTable) { return doNovoRegistro(MTable); }
 
-int TF_DetailGrid5::AlteraRegistro(morva::db::Query* MTable) {
-  MainTable = MTable;
-  readPermissionFlags(MTable);
-  if (!OnShow && SavedObjects[0].showHandler) OnShow = std::move(SavedObjects[0].showHandler);
-  // With update permission a former view-only session is over.
-  if (!NO_Update) leaveViewOnly();
-  SaveObjectsNow = NO_Update;
-  Altera();
-  const int result = showModal();
-  cancelLeftover();
-  return result;
-}
+int TF_DetailGrid5::AlteraRegistro(morva::db::Query* MTable) { return doAlteraRegistro(MTable); }
 
 void TF_DetailGrid5::ExcluiRegistro(morva::db::Query* MTable, bool Pergunta, int Retorno) {
   doExclui(MTable, Pergunta, Retorno);
