@@ -124,6 +124,18 @@ LookupControls buildLookupControls(FormBase* form) {
   return c;
 }
 
+void connectLookupCommands(QObject* form, const LookupControls& parts, const LookupCommands& commands) {
+  ui::connectGuarded(parts.B_OK, &QToolButton::clicked, form, commands.confirm);
+  ui::connectGuarded(parts.B_Cancela, &QToolButton::clicked, form, commands.cancel);
+  ui::connectGuarded(parts.Pesquisar1, &QAction::triggered, form, commands.search);
+  ui::connectGuarded(parts.OK1, &QAction::triggered, form, commands.confirm);
+  ui::connectGuarded(parts.Cancela1, &QAction::triggered, form, commands.cancel);
+  ui::connectGuarded(parts.grid, &LookupGrid::activated, form, commands.confirm);
+  ui::connectGuarded(parts.grid, &LookupGrid::titleClicked, form, commands.order);
+}
+
+QueryCloser::~QueryCloser() { m_query->close(); }
+
 WrappedPanel buildWrappedPanel(const LookupControls& parts, const QString& searchButtonName) {
   WrappedPanel p;
   QWidget* panel = parts.Panel1;
@@ -156,6 +168,18 @@ WrappedPanel buildWrappedPanel(const LookupControls& parts, const QString& searc
   grid->addLayout(cases, 1, 0, 1, 4);
   grid->setColumnStretch(2, 1);
   return p;
+}
+
+void fillWrappedPanel(const LookupControls& parts, const WrappedPanel& panel, bool on, int defaultField,
+                      int defaultOperator) {
+  panel.searchButton->setVisible(on);
+  parts.Panel1->setVisible(on);
+  parts.Pesquisar1->setEnabled(on);
+  if (!on) return;
+  panel.ComboBox1->clear();
+  panel.ComboBox1->addItems(parts.Query->fieldNames());
+  panel.ComboBox1->setCurrentIndex(defaultField - 1);
+  panel.ComboBox2->setCurrentIndex(defaultOperator - 1);
 }
 
 LetterCase letterCaseOf(const WrappedPanel& panel) {

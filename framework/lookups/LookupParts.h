@@ -83,6 +83,56 @@ struct LookupControls {
 };
 LookupControls buildLookupControls(FormBase* form);
 
+// Gives a lookup form's members of the same names the shared controls.
+template <class Form>
+void exposeParts(Form& form, const LookupControls& parts) {
+  form.B_OK = parts.B_OK;
+  form.B_Cancela = parts.B_Cancela;
+  form.B_Tabela = parts.B_Tabela;
+  form.DBGrid1 = parts.DBGrid1;
+  form.Panel1 = parts.Panel1;
+  form.Word_Search = parts.Word_Search;
+  form.Query = parts.Query;
+  form.PopupMenu1 = parts.PopupMenu1;
+  form.Pesquisar1 = parts.Pesquisar1;
+  form.OK1 = parts.OK1;
+  form.Cancela1 = parts.Cancela1;
+}
+
+// The commands every lookup wires the same way, each run guarded: B_OK, OK1
+// and a double click on a row confirm; B_Cancela and Cancela1 cancel;
+// Pesquisar1 searches; a click on a column title orders.
+struct LookupCommands {
+  std::function<void()> confirm;
+  std::function<void()> cancel;
+  std::function<void()> search;
+  std::function<void(const QString&)> order;
+};
+void connectLookupCommands(QObject* form, const LookupControls& parts, const LookupCommands& commands);
+
+// The same with the form's B_OKClick, B_CancelaClick and DBGrid1TitleClick,
+// and its search slot.
+template <class Form>
+void connectLookupCommands(Form* form, const LookupControls& parts, void (Form::*search)()) {
+  connectLookupCommands(form, parts,
+                        LookupCommands{[form] { form->B_OKClick(); }, [form] { form->B_CancelaClick(); },
+                                       [form, search] { (form->*search)(); },
+                                       [form](const QString& field) { form->DBGrid1TitleClick(field); }});
+}
+
+// Closes the query when the scope ends (a lookup's Open leaves it closed,
+// however it ends).
+class QueryCloser {
+public:
+  explicit QueryCloser(db::Query* query) : m_query(query) {}
+  ~QueryCloser();
+  QueryCloser(const QueryCloser&) = delete;
+  QueryCloser& operator=(const QueryCloser&) = delete;
+
+private:
+  db::Query* m_query;
+};
+
 // What a wrapped search compares with (the entries of ComboBox2).
 enum class LookupOperator { Contendo, Iniciado, Finalizado, Equal, Less, LessEqual, Greater, GreaterEqual, NotEqual };
 // How letter case is treated (the three choices of the search panel).
@@ -135,6 +185,23 @@ struct WrappedPanel {
   QPushButton* searchButton = nullptr;  // B_Pesquisa or B_Localiza
 };
 WrappedPanel buildWrappedPanel(const LookupControls& parts, const QString& searchButtonName);
+
+// Gives a wrapped lookup's members of the same names the panel's controls
+// (the search button is the form's to name).
+template <class Form>
+void exposePanel(Form& form, const WrappedPanel& panel) {
+  form.ComboBox1 = panel.ComboBox1;
+  form.ComboBox2 = panel.ComboBox2;
+  form.RadioMaiuscula = panel.RadioMaiuscula;
+  form.RadioMinuscula = panel.RadioMinuscula;
+  form.RadioIdentico = panel.RadioIdentico;
+}
+
+// Shows the search panel, its search button and the search command when
+// `on`, else hides them; when shown, the field list offers the fields of the
+// open query, with DefaultField and DefaultOperator (1-based) chosen.
+void fillWrappedPanel(const LookupControls& parts, const WrappedPanel& panel, bool on, int defaultField,
+                      int defaultOperator);
 
 // The letter-case choice of a wrapped panel.
 LetterCase letterCaseOf(const WrappedPanel& panel);

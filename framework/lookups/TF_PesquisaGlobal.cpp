@@ -27,17 +27,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_Global_Form(parent) {
   setFixedBorder(false);
   resize(640, 440);
   m_parts = fw::buildLookupControls(this);
-  B_OK = m_parts.B_OK;
-  B_Cancela = m_parts.B_Cancela;
-  B_Tabela = m_parts.B_Tabela;
-  DBGrid1 = m_parts.DBGrid1;
-  Panel1 = m_parts.Panel1;
-  Word_Search = m_parts.Word_Search;
-  Query = m_parts.Query;
-  PopupMenu1 = m_parts.PopupMenu1;
-  Pesquisar1 = m_parts.Pesquisar1;
-  OK1 = m_parts.OK1;
-  Cancela1 = m_parts.Cancela1;
+  fw::exposeParts(*this, m_parts);
 
   // --- the search panel ----------------------------------------------------------------
   auto* grid = new QGridLayout(Panel1);
@@ -93,20 +83,13 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_Global_Form(parent) {
   t.caption(Pesquisar2, [] { return tr("&Localizar"); });
 
   // --- commands ------------------------------------------------------------------------
-  connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
-  connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+  fw::connectLookupCommands(this, m_parts, &TF_PesquisaGlobal::B_PesquisaClick);
   connectGuarded(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
-  connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(); });
-  connectGuarded(OK1, &QAction::triggered, this, [this] { B_OKClick(); });
-  connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
   connectGuarded(Pesquisar2, &QAction::triggered, this, [this] {
     B_PesquisaClick();
     DBGrid1->setFocus();
   });
   connect(Word_Search, &QLineEdit::returnPressed, Pesquisar2, &QAction::trigger);
-  connectGuarded(m_parts.grid, &fw::LookupGrid::activated, this, [this] { B_OKClick(); });
-  connectGuarded(m_parts.grid, &fw::LookupGrid::titleClicked, this,
-                 [this](const QString& field) { DBGrid1TitleClick(field); });
 }
 
 QVariant TF_PesquisaGlobal::GetResults(int index) const { return Results.value(index - 1); }
@@ -123,10 +106,7 @@ void TF_PesquisaGlobal::bindWord() {
 bool TF_PesquisaGlobal::Open(QVariant& result) {
   result = QVariant();
   Results.clear();
-  struct CloseAtEnd {
-    morva::db::Query* q;
-    ~CloseAtEnd() { q->close(); }
-  } closeAtEnd{Query};
+  const fw::QueryCloser closeAtEnd(Query);
 
   Pesquisar1->setEnabled(WordSearch);
   Word_Search->clear();

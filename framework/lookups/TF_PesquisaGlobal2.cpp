@@ -25,22 +25,8 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : TF_Global_Form(parent)
   m_parts = fw::buildLookupControls(this);
   m_panel = fw::buildWrappedPanel(m_parts, QStringLiteral("B_Pesquisa"));
   m_search = fw::WrappedSearch(m_parts.Query);
-  B_OK = m_parts.B_OK;
-  B_Cancela = m_parts.B_Cancela;
-  B_Tabela = m_parts.B_Tabela;
-  DBGrid1 = m_parts.DBGrid1;
-  Panel1 = m_parts.Panel1;
-  Word_Search = m_parts.Word_Search;
-  Query = m_parts.Query;
-  PopupMenu1 = m_parts.PopupMenu1;
-  Pesquisar1 = m_parts.Pesquisar1;
-  OK1 = m_parts.OK1;
-  Cancela1 = m_parts.Cancela1;
-  ComboBox1 = m_panel.ComboBox1;
-  ComboBox2 = m_panel.ComboBox2;
-  RadioMaiuscula = m_panel.RadioMaiuscula;
-  RadioMinuscula = m_panel.RadioMinuscula;
-  RadioIdentico = m_panel.RadioIdentico;
+  fw::exposeParts(*this, m_parts);
+  fw::exposePanel(*this, m_panel);
   B_Pesquisa = m_panel.searchButton;
 
   PopupMenu2 = new QMenu(this);
@@ -71,20 +57,13 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : TF_Global_Form(parent)
   t.caption(Cancela1, [] { return tr("Cancela"); });
   t.caption(Localizar1, [] { return tr("&Localizar"); });
 
-  connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
-  connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+  fw::connectLookupCommands(this, m_parts, &TF_PesquisaGlobal2::B_PesquisaClick);
   connectGuarded(B_Pesquisa, &QPushButton::clicked, this, [this] { B_PesquisaClick(); });
-  connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(); });
-  connectGuarded(OK1, &QAction::triggered, this, [this] { B_OKClick(); });
-  connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
   connectGuarded(Localizar1, &QAction::triggered, this, [this] {
     B_PesquisaClick();
     DBGrid1->setFocus();
   });
   connect(Word_Search, &QLineEdit::returnPressed, Localizar1, &QAction::trigger);
-  connectGuarded(m_parts.grid, &fw::LookupGrid::activated, this, [this] { B_OKClick(); });
-  connectGuarded(m_parts.grid, &fw::LookupGrid::titleClicked, this,
-                 [this](const QString& field) { DBGrid1TitleClick(field); });
 }
 
 LookupOperator TF_PesquisaGlobal2::operatorAt(int index) {
@@ -99,26 +78,14 @@ LookupOperator TF_PesquisaGlobal2::operatorAt(int index) {
 bool TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, QVariant& result, pgStyle Style,
                               int DefaultOperator, int DefaultField) {
   result = QVariant();
-  struct CloseAtEnd {
-    morva::db::Query* q;
-    ~CloseAtEnd() { q->close(); }
-  } closeAtEnd{Query};
+  const fw::QueryCloser closeAtEnd(Query);
 
   Query->close();
   Query->setSql(fw::WrappedSearch::wrap(SQL));
   fw::openSafely(*Query);
   m_search.rememberFields();
 
-  const bool panel = Style == pgWordSearch;
-  B_Pesquisa->setVisible(panel);
-  Panel1->setVisible(panel);
-  Pesquisar1->setEnabled(panel);
-  if (panel) {
-    ComboBox1->clear();
-    ComboBox1->addItems(Query->fieldNames());
-    ComboBox1->setCurrentIndex(DefaultField - 1);
-    ComboBox2->setCurrentIndex(DefaultOperator - 1);
-  }
+  fw::fillWrappedPanel(m_parts, m_panel, Style == pgWordSearch, DefaultField, DefaultOperator);
 
   if (exec() != FormBase::mrOk || !Query->isActive() || Query->currentRow() < 0) return false;
   result = Query->field(ResultField - 1).value();

@@ -26,22 +26,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
   m_panel = fw::buildWrappedPanel(m_parts, QStringLiteral("B_Localiza"));
   m_search = fw::WrappedSearch(m_parts.Query);
   m_parts.grid->setHideRowId(true);
-  B_OK = m_parts.B_OK;
-  B_Cancela = m_parts.B_Cancela;
-  B_Tabela = m_parts.B_Tabela;
-  DBGrid1 = m_parts.DBGrid1;
-  Panel1 = m_parts.Panel1;
-  Word_Search = m_parts.Word_Search;
-  Query = m_parts.Query;
-  PopupMenu1 = m_parts.PopupMenu1;
-  Pesquisar1 = m_parts.Pesquisar1;
-  OK1 = m_parts.OK1;
-  Cancela1 = m_parts.Cancela1;
-  ComboBox1 = m_panel.ComboBox1;
-  ComboBox2 = m_panel.ComboBox2;
-  RadioMaiuscula = m_panel.RadioMaiuscula;
-  RadioMinuscula = m_panel.RadioMinuscula;
-  RadioIdentico = m_panel.RadioIdentico;
+  fw::exposeParts(*this, m_parts);
+  fw::exposePanel(*this, m_panel);
   B_Localiza = m_panel.searchButton;
   B_Localiza->setEnabled(false);
 
@@ -65,20 +51,13 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
 
   connect(Word_Search, &QLineEdit::textChanged, B_Localiza,
           [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
-  connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
-  connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+  fw::connectLookupCommands(this, m_parts, &TF_PesquisaGlobal5::B_LocalizaClick);
   connectGuarded(B_Localiza, &QPushButton::clicked, this, [this] { B_LocalizaClick(); });
-  connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(); });
-  connectGuarded(OK1, &QAction::triggered, this, [this] { B_OKClick(); });
-  connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
   connectGuarded(Word_Search, &QLineEdit::returnPressed, this, [this] {
     if (!B_Localiza->isEnabled()) return;
     B_LocalizaClick();
     if (isVisible()) DBGrid1->setFocus();
   });
-  connectGuarded(m_parts.grid, &fw::LookupGrid::activated, this, [this] { B_OKClick(); });
-  connectGuarded(m_parts.grid, &fw::LookupGrid::titleClicked, this,
-                 [this](const QString& field) { DBGrid1TitleClick(field); });
 }
 
 LookupOperator TF_PesquisaGlobal5::operatorAt(int index) {
@@ -98,15 +77,9 @@ void TF_PesquisaGlobal5::prepareOpen(const QString& SQL, const QString& OrderFie
   m_search.rememberFields();
 
   const bool panel = Style == pgWordSearch;
-  B_Localiza->setVisible(panel);
-  Panel1->setVisible(panel);
-  Pesquisar1->setEnabled(panel);
   Tag = panel ? 1 : 0;
+  fw::fillWrappedPanel(m_parts, m_panel, panel, DefaultField, DefaultOperator);
   if (panel) {
-    ComboBox1->clear();
-    ComboBox1->addItems(Query->fieldNames());
-    ComboBox1->setCurrentIndex(DefaultField - 1);
-    ComboBox2->setCurrentIndex(DefaultOperator - 1);
     for (int i = ComboBox1->count() - 1; i >= 0; --i)
       if (ComboBox1->itemText(i).toUpper() == u"ROWID") ComboBox1->removeItem(i);
   }
@@ -115,10 +88,7 @@ void TF_PesquisaGlobal5::prepareOpen(const QString& SQL, const QString& OrderFie
 bool TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, QVariant& result, const QString& OrderField,
                               pgStyle Style, int DefaultOperator, int DefaultField) {
   result = QVariant();
-  struct CloseAtEnd {
-    morva::db::Query* q;
-    ~CloseAtEnd() { q->close(); }
-  } closeAtEnd{Query};
+  const fw::QueryCloser closeAtEnd(Query);
   prepareOpen(SQL, OrderField, Style, DefaultOperator, DefaultField);
   if (exec() != FormBase::mrOk || !Query->isActive() || Query->currentRow() < 0) return false;
   result = Query->field(ResultField - 1).value();

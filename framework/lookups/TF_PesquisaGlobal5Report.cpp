@@ -121,10 +121,7 @@ void TF_PesquisaGlobal5Report::load() {
 }
 
 QStringList TF_PesquisaGlobal5Report::Open() {
-  struct CloseAtEnd {
-    morva::db::Query* q;
-    ~CloseAtEnd() { q->close(); }
-  } closeAtEnd{Query};
+  const fw::QueryCloser closeAtEnd(Query);
   const TParametrosPesquisa& p = parametrosPesquisa;
   const bool multi = p.utilizaMultiplasSelecao;
   for (QToolButton* b : {B_SelecionarTodos, B_DesmarcarTodos, B_InverterSelecao}) b->setVisible(multi);
