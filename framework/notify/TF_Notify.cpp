@@ -117,6 +117,20 @@ void desfazerAte(Connection& conn, const QString& savepoint) {
   }
 }
 
+// Runs `work` behind the savepoint `savepoint` of the open transaction: a
+// failure undoes only the work (desfazerAte) and goes on to the caller;
+// success releases the savepoint.
+void executarComSavepoint(Connection& conn, const QString& savepoint, const std::function<void()>& work) {
+  conn.execute(QStringLiteral("SAVEPOINT ") + savepoint);
+  try {
+    work();
+  } catch (...) {
+    desfazerAte(conn, savepoint);
+    throw;
+  }
+  conn.execute(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+}
+
 // Runs one statement as a unit of its own: inside an open transaction (the
 // caller's) behind a savepoint, so that its failure undoes only itself and
 // leaves the session's transaction usable; outside one, on its own.
@@ -125,15 +139,7 @@ void executarUnidade(Connection& conn, const std::function<void()>& statement) {
     statement();
     return;
   }
-  const QString sp = QStringLiteral("sp_notify_unidade");
-  conn.execute(QStringLiteral("SAVEPOINT ") + sp);
-  try {
-    statement();
-  } catch (...) {
-    desfazerAte(conn, sp);
-    throw;
-  }
-  conn.execute(QStringLiteral("RELEASE SAVEPOINT ") + sp);
+  executarComSavepoint(conn, QStringLiteral("sp_notify_unidade"), statement);
 }
 
 // --- glyphs of the composer's buttons ------------------------------------------------------
@@ -755,18 +761,13 @@ bool TF_Notify::notificar(TListaNotificacoes& pListaNotificacoes) {
     for (const TAnexo* anexo : anexos) {
       try {
         const QByteArray conteudo = lerArquivo(anexo->caminhoArquivo.toString());
-        conn.execute(QStringLiteral("SAVEPOINT ") + spAnexo);
-        try {
+        executarComSavepoint(conn, spAnexo, [&] {
           qryInserirAnexoNotificacao->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
           qryInserirAnexoNotificacao->paramByName(QStringLiteral("ANEXO")).setAsBlob(conteudo);
           qryInserirAnexoNotificacao->paramByName(QStringLiteral("NOME_ARQUIVO"))
               .setAsString(anexo->nomeArquivo.toString());
           qryInserirAnexoNotificacao->execSql();
-        } catch (...) {
-          desfazerAte(conn, spAnexo);
-          throw;
-        }
-        conn.execute(QStringLiteral("RELEASE SAVEPOINT ") + spAnexo);
+        });
       } catch (const std::exception&) {
         dialogs().error(tr("Erro ao gerar Anexo Notificação. Erro: ") +
                         morva::ui::messageOf(std::current_exception()));
