@@ -24,13 +24,7 @@ TF_ProcessarContabilizacaoInconsistencia::PrintHandler& printHandler() {
 
 // A small printer for B_Imprime.
 QIcon printerGlyph() {
-  QIcon icon;
-  for (int side : {16, 24, 32}) {
-    QPixmap pm(side, side);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / 16.0, side / 16.0);
+  return morva::framework::glyphs::drawn([](QPainter& p) {
     p.setPen(QPen(QColor(0x40, 0x48, 0x55), 0.9));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4.5, 1.5, 7, 5));  // paper in
@@ -41,10 +35,7 @@ QIcon printerGlyph() {
     p.setPen(QPen(QColor(0x40, 0x48, 0x55), 0.7));
     p.drawLine(QPointF(6, 11.5), QPointF(10, 11.5));
     p.drawLine(QPointF(6, 13), QPointF(10, 13));
-    p.end();
-    icon.addPixmap(pm);
-  }
-  return icon;
+  });
 }
 
 // The rows of the inconsistency query, read-only, one column per field.

@@ -173,7 +173,7 @@ void FormBase::keyPressEvent(QKeyEvent* event) {
 
 namespace glyphs {
 
-QIcon exitDoor() {
+QIcon drawn(const std::function<void(QPainter&)>& draw) {
   QIcon icon;
   for (int side : {16, 24, 32}) {
     QPixmap pm(side, side);
@@ -181,6 +181,15 @@ QIcon exitDoor() {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(side / 16.0, side / 16.0);
+    draw(p);
+    p.end();
+    icon.addPixmap(pm);
+  }
+  return icon;
+}
+
+QIcon exitDoor() {
+  return drawn([](QPainter& p) {
     // Door frame and open door.
     p.setPen(QPen(QColor(0x5A, 0x3A, 0x1A), 1));
     p.setBrush(QColor(0xF3, 0xE6, 0xCF));
@@ -201,10 +210,7 @@ QIcon exitDoor() {
     p.drawLine(QPointF(9.5, 8.0), QPointF(15.0, 8.0));
     p.drawLine(QPointF(12.5, 5.5), QPointF(15.0, 8.0));
     p.drawLine(QPointF(12.5, 10.5), QPointF(15.0, 8.0));
-    p.end();
-    icon.addPixmap(pm);
-  }
-  return icon;
+  });
 }
 
 }  // namespace glyphs

@@ -8,10 +8,13 @@
 #include <QDialog>
 #include <QIcon>
 
+#include <functional>
+
 #include "platform/i18n/FormTexts.h"
 #include "platform/ui/KeyPreview.h"
 
 class QFrame;
+class QPainter;
 class QToolButton;
 class QHBoxLayout;
 
@@ -97,6 +100,9 @@ private:
 
 // Small glyphs drawn for the tool buttons.
 namespace glyphs {
+// An icon of 16, 24 and 32 pixels, each drawn by `draw` on a transparent,
+// antialiased 16 x 16 canvas scaled to its size.
+QIcon drawn(const std::function<void(QPainter&)>& draw);
 QIcon exitDoor();
 }
 

@@ -144,24 +144,10 @@ void executarUnidade(Connection& conn, const std::function<void()>& statement) {
 
 // --- glyphs of the composer's buttons ------------------------------------------------------
 
-template <typename Paint>
-QIcon glyph(Paint paint) {
-  QIcon icon;
-  for (int side : {16, 24, 32}) {
-    QPixmap pm(side, side);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / 16.0, side / 16.0);
-    paint(p);
-    p.end();
-    icon.addPixmap(pm);
-  }
-  return icon;
-}
+using morva::framework::glyphs::drawn;
 
 QIcon envelopeGlyph() {
-  return glyph([](QPainter& p) {
+  return drawn([](QPainter& p) {
     p.setPen(QPen(QColor(0x2F, 0x4F, 0x7F), 1));
     p.setBrush(QColor(0xFF, 0xF6, 0xD8));
     p.drawRect(QRectF(1.5, 3.5, 13, 9));
@@ -170,7 +156,7 @@ QIcon envelopeGlyph() {
 }
 
 QIcon lupaGlyph() {
-  return glyph([](QPainter& p) {
+  return drawn([](QPainter& p) {
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.6));
     p.setBrush(QColor(0xD8, 0xEC, 0xFF));
     p.drawEllipse(QPointF(6.5, 6.5), 4.2, 4.2);
@@ -180,7 +166,7 @@ QIcon lupaGlyph() {
 }
 
 QIcon arrobaGlyph() {
-  return glyph([](QPainter& p) {
+  return drawn([](QPainter& p) {
     QFont f;
     f.setPixelSize(14);
     f.setBold(true);
@@ -192,7 +178,7 @@ QIcon arrobaGlyph() {
 
 // A check box: checked, unchecked, or half of each (inverted selection).
 QIcon caixaGlyph(int modo) {
-  return glyph([modo](QPainter& p) {
+  return drawn([modo](QPainter& p) {
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(2.5, 2.5, 11, 11));

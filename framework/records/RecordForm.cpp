@@ -27,23 +27,8 @@ namespace morva::framework {
 namespace {
 
 // Glyphs of the tool bar: a new sheet and a disk.
-QIcon drawnIcon(const std::function<void(QPainter&)>& draw) {
-  QIcon icon;
-  for (int side : {16, 24, 32}) {
-    QPixmap pm(side, side);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / 16.0, side / 16.0);
-    draw(p);
-    p.end();
-    icon.addPixmap(pm);
-  }
-  return icon;
-}
-
 QIcon newSheetGlyph() {
-  return drawnIcon([](QPainter& p) {
+  return glyphs::drawn([](QPainter& p) {
     p.setPen(QPen(QColor(0x50, 0x5A, 0x68), 0.9));
     p.setBrush(Qt::white);
     QPolygonF sheet({{3.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 14.5}, {3.5, 14.5}});
@@ -56,7 +41,7 @@ QIcon newSheetGlyph() {
 }
 
 QIcon diskGlyph() {
-  return drawnIcon([](QPainter& p) {
+  return glyphs::drawn([](QPainter& p) {
     p.setPen(QPen(QColor(0x1F, 0x3A, 0x66), 0.9));
     p.setBrush(QColor(0x3C, 0x6C, 0xB4));
     p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
