@@ -83,7 +83,7 @@ void runInTransaction(const QStringList& statements) {
   morva::db::Query q;
   q.setDatabaseName(QLatin1String(morva::kDatabaseAlias));
   morva::db::Connection& conn = q.connection();
-  const bool started = !conn.inTransaction() && conn.startTransaction();
+  const bool started = conn.startTransaction();  // false: the open one is joined
   try {
     for (const QString& statement : statements) {
       q.setSql({statement});

@@ -2,9 +2,7 @@
 
 #include <QFrame>
 
-TF_Global_Form::TF_Global_Form(QWidget* parent) : TF_Global_Form(parent, false) {}
-
-TF_Global_Form::TF_Global_Form(QWidget* parent, bool secondGeneration) : FormBase(parent, secondGeneration) {
+TF_Global_Form::TF_Global_Form(QWidget* parent) : FormBase(parent, false) {
   setObjectName(QStringLiteral("F_Global_Form"));
   setFixedBorder(true);
   // The placeholder is set once, not bound: a descendant's caption must not

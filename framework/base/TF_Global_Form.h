@@ -12,9 +12,6 @@ public:
 public slots:
   // Closes the form (a modal form ends with mrCancel).
   virtual void B_SairClick();
-
-protected:
-  TF_Global_Form(QWidget* parent, bool secondGeneration);
 };
 
 // Generation 5: as TF_Global_Form, with the separator panel Panel_Separator_1

@@ -7,8 +7,7 @@ using namespace morva::report;
 
 TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent) : TF_Relatorio_Default(parent, false) {}
 
-TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent, bool generation5)
-    : Report(parent), m_generation5(generation5) {
+TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent, bool generation5) : Report(parent) {
   setObjectName(generation5 ? QStringLiteral("F_Relatorio_Default5") : QStringLiteral("F_Relatorio_Default"));
   setPageSize(QPageSize::A4);
   setOrientation(QPageLayout::Portrait);

@@ -46,9 +46,6 @@ protected:
   TF_Relatorio_Default(QObject* parent, bool generation5);
   // The logo algorithm above.
   void CarregaLogo();
-
-private:
-  bool m_generation5;
 };
 
 class TF_Relatorio_Default5 : public TF_Relatorio_Default {
