@@ -4,12 +4,12 @@
 // title was clicked, and pop-up menu items that follow the enabled state of
 // the button they click. The permission flags are read as the record forms
 // read them (framework/filters/Permissions.h).
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 
 class QAbstractButton;
 class QAction;
-class QKeySequence;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -56,5 +56,21 @@ QAction* addMenuItem(QWidget* form, QMenu* menu, const QString& objectName, cons
                      QToolButton* button = nullptr, QAction* before = nullptr);
 // A separator at the end of `menu`, named objectName.
 QAction* addMenuSeparator(QMenu* menu, const QString& objectName);
+
+// The items both browse forms' pop-up menus start with, each clicking its
+// button: Novo1 (Insert), Altera1 (Alt+Enter), Exclui1 (Ctrl+Delete), N1,
+// Filtro1 (Ctrl+F), Imprime1 (Ctrl+P), N2, Sair1 (Alt+F4).
+template <class Form>
+void addRecordMenuItems(Form& form) {
+  form.Novo1 = form.addMenuItem(QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), form.B_Novo);
+  form.Altera1 = form.addMenuItem(QStringLiteral("Altera1"), QKeySequence(Qt::ALT | Qt::Key_Return), form.B_Altera);
+  form.Altera1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+  form.Exclui1 = form.addMenuItem(QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete), form.B_Exclui);
+  form.N1 = addMenuSeparator(form.PopupMenu1, QStringLiteral("N1"));
+  form.Filtro1 = form.addMenuItem(QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F), form.B_Filtro);
+  form.Imprime1 = form.addMenuItem(QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P), form.B_Print);
+  form.N2 = addMenuSeparator(form.PopupMenu1, QStringLiteral("N2"));
+  form.Sair1 = form.addMenuItem(QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), form.B_Sair);
+}
 
 }  // namespace morva::framework::browse

@@ -76,15 +76,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase(parent, true) {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   // Each item clicks its button and follows its enabled state.
-  Novo1 = addMenuItem(QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), B_Novo);
-  Altera1 = addMenuItem(QStringLiteral("Altera1"), QKeySequence(Qt::ALT | Qt::Key_Return), B_Altera);
-  Altera1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
-  Exclui1 = addMenuItem(QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete), B_Exclui);
-  N1 = browse::addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-  Filtro1 = addMenuItem(QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F), B_Filtro);
-  Imprime1 = addMenuItem(QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P), B_Print);
-  N2 = browse::addMenuSeparator(PopupMenu1, QStringLiteral("N2"));
-  Sair1 = addMenuItem(QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), B_Sair);
+  browse::addRecordMenuItems(*this);
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
           [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
