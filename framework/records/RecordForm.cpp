@@ -304,21 +304,14 @@ void RecordForm::doCancela() { required(MainTable).cancelUpdates(); }
 
 void RecordForm::writeInTransaction(db::Query& table, bool deleting, const std::function<void()>& write,
                                     const std::function<void()>& recover) {
-  db::Connection& conn = table.connection();
-  conn.startTransaction();  // an open transaction is joined
   try {
-    write();
-    table.applyUpdates();
-    if (OnCommit) OnCommit(deleting);
-    if (conn.inTransaction()) conn.commit();
+    // An open transaction (maybe the caller's) is joined.
+    table.connection().runInTransaction([&] {
+      write();
+      table.applyUpdates();
+      if (OnCommit) OnCommit(deleting);
+    });
   } catch (...) {
-    if (conn.inTransaction()) {
-      try {
-        conn.rollback();
-      } catch (...) {
-        qWarning("morva: the rollback after a failed %s failed as well", deleting ? "delete" : "save");
-      }
-    }
     recover();
     throw;
   }

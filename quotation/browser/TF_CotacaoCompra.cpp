@@ -33,7 +33,6 @@
 #include "platform/ui/BusyScopes.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/grid/GridAdapter.h"
-#include "quotation/detail/DetalheSql.h"
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "quotation/records/QuotationRecords.h"
@@ -673,7 +672,7 @@ void TF_CotacaoCompra::depoisDeGravar(Query& q) {
   // Inside a transaction the process is written when its owner applies the
   // cached updates and commits (the record form's save).
   if (conn.inTransaction()) return;
-  morva::quotation::detalhe::emTransacao(conn, [&q] { q.applyUpdates(); });
+  conn.runInTransaction([&q] { q.applyUpdates(); });
   q.commitUpdates();
 }
 

@@ -14,26 +14,10 @@ db::Query* novaQuery(QObject* owner, const QStringList& sql, const QString& name
   return q;
 }
 
-void emTransacao(db::Connection& conn, const std::function<void()>& work) {
-  if (!conn.inTransaction()) conn.startTransaction();
-  try {
-    work();
-    if (conn.inTransaction()) conn.commit();
-  } catch (...) {
-    if (conn.inTransaction()) {
-      try {
-        conn.rollback();
-      } catch (...) {
-      }
-    }
-    throw;
-  }
-}
-
 void emTransacao(const std::function<void()>& work) {
   db::Connection* conn = db::Connection::byAlias(QString::fromLatin1(kDatabaseAlias));
   if (!conn) throw db::DbError(QStringLiteral("Data_Base: no connection"));
-  emTransacao(*conn, work);
+  conn->runInTransaction(work);
 }
 
 namespace {

@@ -8,7 +8,6 @@
 
 class QObject;
 namespace morva::db {
-class Connection;
 class Query;
 }
 
@@ -16,10 +15,8 @@ namespace morva::quotation::detalhe {
 
 // A query of the detail over the session's database (alias "Data_Base").
 db::Query* novaQuery(QObject* owner, const QStringList& sql, const QString& name = QString());
-// Runs `work` in the transaction of `conn` (begun when none is open) and
-// commits; on failure rolls back what is open and lets the failure go on.
-void emTransacao(db::Connection& conn, const std::function<void()>& work);
-// The same on the session's connection (alias "Data_Base").
+// Runs `work` in a transaction of the session's connection (alias
+// "Data_Base"): db::Connection::runInTransaction.
 void emTransacao(const std::function<void()>& work);
 
 // `Q_Fornecedor` (one copy per slot): the participant in slot :ordem of the

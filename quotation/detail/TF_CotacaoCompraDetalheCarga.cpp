@@ -419,7 +419,7 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
     return false;
   }();
   try {
-    sqld::emTransacao(q.connection(), [&] {
+    q.connection().runInTransaction([&] {
       q.applyUpdates();
       if (prazoAlterado && m_temOrdemCompra) {
         Query a;

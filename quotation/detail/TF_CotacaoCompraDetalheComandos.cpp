@@ -299,7 +299,7 @@ void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(int n) {
   const QVariant idCotacao = idCotacaoCompra();
   if (q.isEditing()) q.cancel();
   try {
-    sqld::emTransacao(q.connection(), [&] {
+    q.connection().runInTransaction([&] {
       q.deleteRow();
       q.applyUpdates();
     });
