@@ -21,6 +21,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/CommandGuard.h"
 
 namespace {
@@ -79,21 +80,15 @@ QString technicalText(const std::exception_ptr& e) {
 // Runs statements of the module's own on the session, in one transaction: the
 // session's open one is joined (and left open), else one is started and
 // committed here.
-void runInTransaction(const QStringList& statements) {
+void executaEmTransacao(const QStringList& statements) {
   morva::db::Query q;
   q.setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-  morva::db::Connection& conn = q.connection();
-  const bool started = conn.startTransaction();  // false: the open one is joined
-  try {
-    for (const QString& statement : statements) {
-      q.setSql({statement});
-      q.execSql();
-    }
-    if (started) conn.commit();
-  } catch (...) {
-    if (started && conn.inTransaction()) conn.rollback();
-    throw;
+  morva::db::Transaction tx(q.connection(), morva::db::Transaction::LeaveJoinedOpen);
+  for (const QString& statement : statements) {
+    q.setSql({statement});
+    q.execSql();
   }
+  tx.commit();
 }
 
 }  // namespace
@@ -228,7 +223,7 @@ void TF_Erro::translateMessage(const QString& message) {
 
 void TF_Erro::showAccountingInconsistencies() {
   // 1. The accounting routines complete the list of the failing operation.
-  runInTransaction({QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()")});
+  executaEmTransacao({QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()")});
 
   // 2. Show it when it has rows; 3. the form lives for this call only; 4. the
   // list is emptied whatever happened, before a failure goes on.
@@ -242,7 +237,7 @@ void TF_Erro::showAccountingInconsistencies() {
     failure = std::current_exception();
   }
   try {
-    runInTransaction({QStringLiteral("CALL pkg_inconsistencia_contabil.zera_inconsistencia()"),
+    executaEmTransacao({QStringLiteral("CALL pkg_inconsistencia_contabil.zera_inconsistencia()"),
                       QStringLiteral("DELETE FROM morva_fis.inconsistencia_contabilizacao")});
   } catch (...) {
     if (!failure) throw;

@@ -1,5 +1,7 @@
 #include "framework/records/RecordForm.h"
 
+#include "platform/db/Transaction.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -302,35 +304,21 @@ void RecordForm::doAltera() { required(MainTable).edit(); }
 
 void RecordForm::doCancela() { required(MainTable).cancelUpdates(); }
 
-void RecordForm::writeInTransaction(db::Query& table, bool deleting, const std::function<void()>& write,
-                                    const std::function<void()>& recover) {
-  try {
-    // An open transaction (maybe the caller's) is joined.
-    table.connection().runInTransaction([&] {
-      write();
-      table.applyUpdates();
-      if (OnCommit) OnCommit(deleting);
-    });
-  } catch (...) {
-    recover();
-    throw;
-  }
-  table.commitUpdates();
+void RecordForm::writeInTransaction(db::Query& table, bool deleting, const std::function<void()>& write) {
+  // An open transaction (maybe the caller's) is joined and committed with the save.
+  db::applyCachedUpdates(table, db::Transaction::CommitJoined,
+                         deleting ? db::OnSaveFailure::CancelUpdates : db::OnSaveFailure::GiveBackEdit, write,
+                         [&] {
+                           if (OnCommit) OnCommit(deleting);
+                         });
 }
 
 void RecordForm::doGrava() {
   // A view-only session never writes, whatever control asks for it.
   if (isViewOnly()) return;
   db::Query& table = required(MainTable);
-  writeInTransaction(
-      table, false, [&] { table.post(); },
-      [&] {
-        // The cached change stays: the user corrects it and saves again.
-        try {
-          if (table.isActive() && !table.isEditing() && !table.isEmpty()) table.edit();
-        } catch (...) {
-        }
-      });
+  // On failure the cached change stays: the user corrects it and saves again.
+  writeInTransaction(table, false, [&] { table.post(); });
 }
 
 void RecordForm::doExclui(db::Query* table, bool ask, int answer) {
@@ -342,7 +330,7 @@ void RecordForm::doExclui(db::Query* table, bool ask, int answer) {
   if (answer != FormBase::mrYes) return;
   MainTable = table;
   db::Query& t = required(MainTable);
-  writeInTransaction(t, true, [&] { t.deleteRow(); }, [&] { t.cancelUpdates(); });
+  writeInTransaction(t, true, [&] { t.deleteRow(); });
 }
 
 void RecordForm::doExecutaOnExit() {

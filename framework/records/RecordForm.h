@@ -141,10 +141,10 @@ protected:
 
 private:
   // The save and the delete: `write` (post or delete), the update set and the
-  // commit hook in the session's transaction (an open one is joined), then
-  // the commit; on failure the rollback and `recover`, and the failure goes on.
-  void writeInTransaction(db::Query& table, bool deleting, const std::function<void()>& write,
-                          const std::function<void()>& recover);
+  // commit hook in the session's transaction (an open one is joined and
+  // committed), then the commit; on failure the rollback, the edit given back
+  // (a save) or the rows as read (a delete), and the failure goes on.
+  void writeInTransaction(db::Query& table, bool deleting, const std::function<void()>& write);
   void restoreControls();
   void followFocus(QWidget* now);
 

@@ -154,23 +154,6 @@ void Connection::rollback() {
   execute(QStringLiteral("ROLLBACK"));
 }
 
-void Connection::runInTransaction(const std::function<void()>& work) {
-  startTransaction();
-  try {
-    work();
-    if (inTransaction()) commit();
-  } catch (...) {
-    if (inTransaction()) {
-      try {
-        rollback();
-      } catch (...) {
-        qWarning("morva: the rollback after a failed transaction failed as well");
-      }
-    }
-    throw;
-  }
-}
-
 QString Connection::paramValue(const QString& name) const {
   const QString* line = findParamLine(m_params, name);
   if (!line) return {};

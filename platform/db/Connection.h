@@ -62,10 +62,6 @@ public:
   // (25P02) is raised, so a lost change is never reported as saved.
   void commit();
   void rollback();
-  // Runs `work` in a transaction (begun, or joined when one is open) and
-  // commits it; on failure rolls back what is open (a rollback that fails as
-  // well is only logged) and lets the failure go on.
-  void runInTransaction(const std::function<void()>& work);
 
   // --- parameter list ("name=value" lines) --------------------------------
   QStringList params() const { return m_params; }

@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 
+#include "platform/db/Transaction.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -808,25 +810,11 @@ void Query::applyUpdates() {
   }
   if (!writes) return;
 
-  Connection& conn = connection();
-  const bool own = !conn.inTransaction();
-  conn.execute(own ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT morva_apply_updates"));
-  try {
-    for (const Change& c : changes) writeRow(*c.row, *statements[c.kind]);
-  } catch (...) {
-    try {
-      if (own)
-        conn.execute(QStringLiteral("ROLLBACK"));
-      else
-      {
-        conn.execute(QStringLiteral("ROLLBACK TO SAVEPOINT morva_apply_updates"));
-        conn.execute(QStringLiteral("RELEASE SAVEPOINT morva_apply_updates"));
-      }
-    } catch (...) {
-    }
-    throw;
-  }
-  conn.execute(own ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE SAVEPOINT morva_apply_updates"));
+  // All rows or none: behind a savepoint of the open transaction, or in a
+  // transaction of their own.
+  Savepoint all(connection(), QStringLiteral("morva_apply_updates"));
+  for (const Change& c : changes) writeRow(*c.row, *statements[c.kind]);
+  all.release();
 }
 
 void Query::commitUpdates() {

@@ -27,6 +27,7 @@
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/filters/FilterSql.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSet.h"
 #include "platform/i18n/NumberFormat.h"
 #include "platform/net/HttpGet.h"
@@ -672,8 +673,7 @@ void TF_CotacaoCompra::depoisDeGravar(Query& q) {
   // Inside a transaction the process is written when its owner applies the
   // cached updates and commits (the record form's save).
   if (conn.inTransaction()) return;
-  conn.runInTransaction([&q] { q.applyUpdates(); });
-  q.commitUpdates();
+  morva::db::applyCachedUpdates(q, morva::db::Transaction::CommitJoined, morva::db::OnSaveFailure::GiveBackEdit);
 }
 
 // --- open and delete ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "quotation/detail/MaterialPivot.h"
 
 namespace morva::quotation::detalhe {
@@ -17,7 +18,9 @@ db::Query* novaQuery(QObject* owner, const QStringList& sql, const QString& name
 void emTransacao(const std::function<void()>& work) {
   db::Connection* conn = db::Connection::byAlias(QString::fromLatin1(kDatabaseAlias));
   if (!conn) throw db::DbError(QStringLiteral("Data_Base: no connection"));
-  conn->runInTransaction(work);
+  db::Transaction tx(*conn, db::Transaction::CommitJoined);
+  work();
+  tx.commit();
 }
 
 namespace {

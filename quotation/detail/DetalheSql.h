@@ -16,7 +16,7 @@ namespace morva::quotation::detalhe {
 // A query of the detail over the session's database (alias "Data_Base").
 db::Query* novaQuery(QObject* owner, const QStringList& sql, const QString& name = QString());
 // Runs `work` in a transaction of the session's connection (alias
-// "Data_Base"): db::Connection::runInTransaction.
+// "Data_Base"): a db::Transaction that commits a joined one as well.
 void emTransacao(const std::function<void()>& work);
 
 // `Q_Fornecedor` (one copy per slot): the participant in slot :ordem of the

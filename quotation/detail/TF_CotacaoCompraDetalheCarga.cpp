@@ -17,6 +17,7 @@
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/base/TF_Loading.h"
 #include "framework/records/DBControls.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/UpdateSet.h"
 #include "platform/i18n/NumberFormat.h"
@@ -418,27 +419,17 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
     }
     return false;
   }();
-  try {
-    q.connection().runInTransaction([&] {
-      q.applyUpdates();
-      if (prazoAlterado && m_temOrdemCompra) {
-        Query a;
-        a.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-        a.setSql(sqld::sqlAlterarOrdemCompra());
-        a.paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
-        a.paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
-        a.execSql();
-      }
-    });
-  } catch (...) {
-    // The user's input stays, in edit state.
-    try {
-      if (!q.isEmpty()) q.edit();
-    } catch (...) {
-    }
-    throw;
-  }
-  q.commitUpdates();
+  // On failure the user's input stays, in edit state.
+  morva::db::applyCachedUpdates(q, morva::db::Transaction::CommitJoined, morva::db::OnSaveFailure::GiveBackEdit,
+                                {}, [&] {
+                                  if (!prazoAlterado || !m_temOrdemCompra) return;
+                                  Query a;
+                                  a.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+                                  a.setSql(sqld::sqlAlterarOrdemCompra());
+                                  a.paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
+                                  a.paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
+                                  a.execSql();
+                                });
   if (m_recargaMaterialAdiada > 0) {
     m_materialARecarregar = true;
   } else if (Q_Material->isActive()) {

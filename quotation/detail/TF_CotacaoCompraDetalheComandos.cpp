@@ -15,6 +15,7 @@
 #include "framework/lookups/TF_PesquisaGlobal.h"
 #include "framework/lookups/TF_PesquisaGlobal2.h"
 #include "framework/records/DBControls.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/BusyScopes.h"
 #include "platform/ui/CommandGuard.h"
@@ -298,16 +299,8 @@ void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(int n) {
   FLoading = static_cast<TF_Loading*>(espera.overlay());
   const QVariant idCotacao = idCotacaoCompra();
   if (q.isEditing()) q.cancel();
-  try {
-    q.connection().runInTransaction([&] {
-      q.deleteRow();
-      q.applyUpdates();
-    });
-  } catch (...) {
-    q.cancelUpdates();
-    throw;
-  }
-  q.commitUpdates();
+  morva::db::applyCachedUpdates(q, morva::db::Transaction::CommitJoined, morva::db::OnSaveFailure::CancelUpdates,
+                                [&] { q.deleteRow(); });
   // Only after the removal is committed: the slots left are numbered 1..N again.
   std::unique_ptr<Query> reorganiza(sqld::novaQuery(nullptr, sqld::sqlReorganizaOrdem()));
   sqld::emTransacao([&] {
