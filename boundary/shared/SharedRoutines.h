@@ -11,14 +11,14 @@
 
 #include <memory>
 
+#include "boundary/shared/SessionQuery.h"
+
 class QWidget;
 
 namespace morva {
 
 namespace db { class Query; }
 
-// The alias every module query names.
-inline constexpr char kDatabaseAlias[] = "Data_Base";
 
 // The module-wide short date format, set at start-up.
 inline constexpr char kShortDateFormat[] = "dd/mm/yyyy";

@@ -1,0 +1,23 @@
+#include "boundary/shared/SessionQuery.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+
+namespace morva {
+
+db::Query* sessionQuery(QObject* owner, const QStringList& sql, const QString& name) {
+  auto* q = new db::Query(owner);
+  if (!name.isEmpty()) q->setObjectName(name);
+  q->setDatabaseName(QLatin1String(kDatabaseAlias));
+  if (!sql.isEmpty()) q->setSql(sql);
+  return q;
+}
+
+db::Connection& sessionConnection() {
+  db::Connection* conn = db::Connection::byAlias(QLatin1String(kDatabaseAlias));
+  if (!conn) throw db::DbError(QStringLiteral("Data_Base: no connection"), QStringLiteral("08003"));
+  return *conn;
+}
+
+}  // namespace morva
