@@ -132,6 +132,14 @@ bool Connection::startTransaction() {
   checkConnected();
   if (inTransaction()) return false;
   execute(QStringLiteral("BEGIN"));
+  if (m_lockTimeoutMs > 0) {
+    try {
+      execute(QStringLiteral("SET LOCAL lock_timeout = %1").arg(m_lockTimeoutMs));
+    } catch (...) {
+      rollback();
+      throw;
+    }
+  }
   return true;
 }
 

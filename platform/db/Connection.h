@@ -55,8 +55,14 @@ public:
   // --- transactions ------------------------------------------------------
   bool inTransaction() const;
   // Begins a transaction; when one is already open (maybe the host's) it is
-  // joined and false is returned.
+  // joined and false is returned. A transaction begun here waits at most
+  // lockTimeout() for a row or table another session holds; then its statement
+  // fails with the server's lock error (55P03) instead of waiting without end.
   bool startTransaction();
+  // Milliseconds; 0 waits without limit. Default kDefaultLockTimeoutMs.
+  int lockTimeout() const { return m_lockTimeoutMs; }
+  void setLockTimeout(int ms) { m_lockTimeoutMs = qMax(0, ms); }
+  static constexpr int kDefaultLockTimeoutMs = 5000;
   // Commits the open transaction (nothing happens when none is open). A
   // transaction that an earlier error aborted is rolled back and DbError
   // (25P02) is raised, so a lost change is never reported as saved.
@@ -105,6 +111,7 @@ private:
 
   pg_conn* m_conn = nullptr;
   bool m_owned = false;
+  int m_lockTimeoutMs = kDefaultLockTimeoutMs;
   QStringList m_params;
   std::function<void(Connection&)> m_afterConnect;
   QList<QPointer<Query>> m_dataSets;

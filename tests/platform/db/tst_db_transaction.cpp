@@ -1,6 +1,7 @@
 // The scoped transaction, the scoped savepoint and the save of cached updates:
 // what each leaves committed, undone or open, own or joined, on success and on
 // failure.
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <stdexcept>
@@ -21,6 +22,7 @@ private slots:
   void savepointUndoesOnlyItsWork();
   void savepointWithoutTransactionIsOwn();
   void cachedUpdatesOnFailure();
+  void heldRowEndsWithinLockTimeout();
 };
 
 namespace {
@@ -166,6 +168,40 @@ void TestDbTransaction::cachedUpdatesOnFailure() {
   QCOMPARE(q.recordCount(), 1);
   QVERIFY(!q.updatesPending());
   QCOMPARE(db.rows("SELECT nome FROM t"), QStringList{"bom"});
+}
+
+void TestDbTransaction::heldRowEndsWithinLockTimeout() {
+  MORVA_TEST_DATABASE(db);
+  db.exec("CREATE TABLE t (id int PRIMARY KEY, v int)");
+  db.exec("INSERT INTO t VALUES (1, 0)");
+  auto other = db.connect();
+  other->setLockTimeout(0);
+  QVERIFY(other->startTransaction());
+  other->execute("SELECT * FROM t WHERE id = 1 FOR UPDATE");
+
+  auto c = db.connect();
+  QCOMPARE(c->lockTimeout(), Connection::kDefaultLockTimeoutMs);
+  c->setLockTimeout(300);
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    Transaction tx(*c, Transaction::CommitJoined);
+    c->execute("UPDATE t SET v = 1 WHERE id = 1");
+    tx.commit();
+    QFAIL("the update went through a row another session holds");
+  } catch (const DbError& e) {
+    QCOMPARE(e.sqlState(), QString("55P03"));
+  }
+  QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+  QVERIFY(!c->inTransaction());
+  // The time-out is the transaction's own: the session's setting is as before.
+  QCOMPARE(db.rows("SELECT v FROM t"), QStringList{"0"});
+  Query q;
+  q.setConnection(c.get());
+  q.setSql({"SELECT current_setting('lock_timeout')"});
+  q.open();
+  QCOMPARE(q.field(0).asString(), QString("0"));
+  other->rollback();
 }
 
 QTEST_GUILESS_MAIN(TestDbTransaction)
