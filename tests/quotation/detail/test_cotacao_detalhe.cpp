@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -98,6 +99,7 @@ private slots:
   void insereFornecedorComPropostaAnteriorEContrato();
   void insereFornecedorQueJaParticipa();
   void hintsDePrecoEMaterial();
+  void pivoQueFalhaNaoDesligaHints();
   void coresDasCelulasVencedoras();
   void localEntregaERedespacho();
   void fecharGravaParticipanteEditado();
@@ -550,6 +552,8 @@ void TestCotacaoDetalhe::insereFornecedorComPropostaAnteriorEContrato() {
   ListaProcessos lista;
   QVERIFY(lista.vaiPara(1001));
   TF_CotacaoCompraDetalhe f;
+  // The hooks are given back as they were however the test ends.
+  QScopedValueRollback ganchos(TF_CotacaoCompraDetalhe::ganchos());
   TF_CotacaoCompraDetalhe::ganchos().IncluirParticipante = [](TF_CotacaoCompraDetalhe& d) {
     d.InsereFornecedor(99101, 99005);
   };
@@ -559,7 +563,6 @@ void TestCotacaoDetalhe::insereFornecedorComPropostaAnteriorEContrato() {
     visiveis = slotsVisiveis(f);
   });
   f.AlteraRegistro(&lista.q);
-  TF_CotacaoCompraDetalhe::ganchos().IncluirParticipante = nullptr;
   QCOMPARE(visiveis, QStringList({"1=FORNECEDOR TESTE 99005"}));
   QCOMPARE(banco(s.db, "SELECT f.ordem, f.codigo_moeda, f.desconto, f.tipo_desconto, f.tipo_frete, f.valor_frete,"
                        " f.prazo_entrega, f.sequencial_local_entrega, f.id_condicao_pagamento_compra,"
@@ -641,6 +644,41 @@ void TestCotacaoDetalhe::hintsDePrecoEMaterial() {
   QCOMPARE(nenhum, QString());
   QCOMPARE(abaixo, QString());
   QCOMPARE(mostrado, acima);
+}
+
+// A refresh whose material pivot fails shows the failure and leaves the hints
+// working: once the pivot opens again, the price cells show theirs.
+void TestCotacaoDetalhe::pivoQueFalhaNaoDesligaHints() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1102) + sqlSolicitacao(1102, 1, 1, 10) + sqlParticipante(1102, 1, 1) +
+            sqlParticipante(1102, 2, 2) + sqlPreco(1102, 1, 1, 8) + sqlPreco(1102, 2, 1, 10));
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1102));
+  TF_CotacaoCompraDetalhe f;
+  QStringList mensagens;
+  bool abertoAposFalha = true;
+  QString mostrado;
+  quandoAberto(&f, [&] {
+    // The pivot reads the BRC material types: without that table it fails.
+    s.db.exec("ALTER TABLE morva_mat.brc_tipo_material RENAME TO brc_tipo_material_fora");
+    ctl<QToolButton>(f, "B_Localiza")->click();
+    mensagens = dialogs.messageTexts();
+    abertoAposFalha = f.material()->isActive();
+    s.db.exec("ALTER TABLE morva_mat.brc_tipo_material_fora RENAME TO brc_tipo_material");
+    f.material()->open();  // the pivot read again, as after storing a participant
+    auto* grade = ctl<QTableView>(f, "cxGridFor_2");
+    const QRect cel = grade->visualRect(grade->model()->index(0, 1));
+    QMouseEvent ev(QEvent::MouseMove, cel.center(), grade->viewport()->mapToGlobal(cel.center()), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grade->viewport(), &ev);
+    mostrado = f.hintAtual();
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(mensagens.size(), 1);
+  QVERIFY2(mensagens.value(0).contains(QLatin1String("brc_tipo_material")), qPrintable(mensagens.value(0)));
+  QVERIFY(!abertoAposFalha);
+  QCOMPARE(mostrado, QStringLiteral("25,00% maior que o ideal"));
 }
 
 // Winning cells are bold blue on aqua (odd slots) or #FFFF80 (even slots);
