@@ -92,10 +92,10 @@ int main(int argc, char** argv) {
       // Shown and filled: the pending painting done, then take the time.
       QCoreApplication::processEvents();
       aberturas.push_back(t.nsecsElapsed() / 1e6);
-      slotsCriados.push_back(detalhe.FUltimoIndiceFornecedorCriado);
-      linhas = detalhe.Q_Material->recordCount();
+      slotsCriados.push_back(detalhe.UltimoIndiceFornecedorCriado());
+      linhas = detalhe.material()->recordCount();
       visiveis = 0;
-      for (int n = 1; n <= detalhe.FUltimoIndiceFornecedorCriado; ++n)
+      for (int n = 1; n <= detalhe.UltimoIndiceFornecedorCriado(); ++n)
         if (auto* p = detalhe.componenteSlot<QWidget>(QStringLiteral("pnlFornecedor"), n); p && p->isVisible())
           ++visiveis;
       QObject* q1 = detalhe.findChild<QObject*>(QStringLiteral("Q_Fornecedor_1"));

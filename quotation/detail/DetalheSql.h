@@ -1,23 +1,16 @@
 #pragma once
 // The statements of the quotation detail (TF_CotacaoCompraDetalhe), one
-// function per query or update set. Every value reaches the server as a bound
-// parameter; no text is spliced into a statement.
+// function per query or update set, each written as one raw string literal.
+// Every value reaches the server as a bound parameter (db::bindValues); no
+// text is spliced into a statement. Queries on them are made by
+// morva::sessionQuery.
 #include <QStringList>
-
-#include <functional>
-
-class QObject;
-namespace morva::db {
-class Query;
-}
 
 namespace morva::quotation::detalhe {
 
-// A query of the detail over the session's database (alias "Data_Base").
-db::Query* novaQuery(QObject* owner, const QStringList& sql, const QString& name = QString());
-// Runs `work` in a transaction of the session's connection (alias
-// "Data_Base"): a db::Transaction that commits a joined one as well.
-void emTransacao(const std::function<void()>& work);
+// The lines of a statement written as a raw string literal (the line breaks
+// right after its opening and before its closing are not lines of it).
+QStringList linhas(const char* texto);
 
 // `Q_Fornecedor` (one copy per slot): the participant in slot :ordem of the
 // process :ano_processo / :numero_processo, with its currency, payment

@@ -263,11 +263,10 @@ void LigaConsultaMateriais(db::Query& q, int numSlots, int anoProcesso, qlonglon
 }
 
 QStringList SqlVerificaConversao() {
-  return {
-      comTag("SELECT") + QStringLiteral(" CASE WHEN COUNT(DISTINCT f.codigo_moeda) = 1 THEN 'N' ELSE 'S' END AS converter"),
-      QStringLiteral("  FROM morva_mat.cotacao_compra_fornecedor f"),
-      QStringLiteral(" WHERE f.id_cotacao_compra = :id_cotacao_compra"),
-  };
+  return QString::fromUtf8(R"sql(SELECT /*PRG# 7131*/ CASE WHEN COUNT(DISTINCT f.codigo_moeda) = 1 THEN 'N' ELSE 'S' END AS converter
+  FROM morva_mat.cotacao_compra_fornecedor f
+ WHERE f.id_cotacao_compra = :id_cotacao_compra)sql")
+      .split(u'\n');
 }
 
 }  // namespace morva::quotation

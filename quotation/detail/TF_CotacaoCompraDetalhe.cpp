@@ -1,14 +1,11 @@
-// The quotation detail: construction of the form, the slot column sets, the
-// alignment of the three grids and the hint controller. Loading is in
-// TF_CotacaoCompraDetalheCarga.cpp, the commands in
+// The quotation detail: construction of the form, the alignment of the three
+// grids and the hint controller. The supplier columns are SupplierColumn;
+// loading is in TF_CotacaoCompraDetalheCarga.cpp, the commands in
 // TF_CotacaoCompraDetalheComandos.cpp.
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,8 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -26,105 +22,32 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "boundary/shared/SharedRoutines.h"
+#include <memory>
+
+#include "boundary/shared/SessionQuery.h"
 #include "framework/records/DBControls.h"
 #include "platform/db/UpdateSet.h"
 #include "platform/i18n/NumberFormat.h"
 #include "platform/ui/CommandGuard.h"
-#include "platform/ui/DialogService.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/grid/GridAdapter.h"
+#include "quotation/detail/DetalheEstilo.h"
 #include "quotation/detail/DetalheGlyphs.h"
-#include "quotation/detail/DetalheSlot.h"
 #include "quotation/detail/DetalheSql.h"
 #include "quotation/detail/MaterialPivot.h"
-#include "quotation/records/QuotationRecords.h"
 
 using morva::db::Query;
+using morva::sessionQuery;
 using morva::ui::connectGuarded;
 namespace sqld = morva::quotation::detalhe;
 namespace lay = morva::quotation::layout;
 namespace glyphs = morva::quotation::glyphs;
+using namespace morva::quotation::estilo;
 
 namespace {
 
-constexpr int kPausaHint = 5000;  // the hint controller's hide pause (ms)
-
 const QColor kCorValorIdeal(0xE1, 0xFF, 0xE1);
 const QColor kCorRodape(0xF0, 0xF0, 0xF0);
-const QColor kCorTextoVencedor(0x00, 0x00, 0xFF);
-
-QString sufixo(int n) { return n > 0 ? u'_' + QString::number(n) : QString(); }
-
-// A grid of the detail: rows of 19 pixels, titles of one height, no scroll
-// bars of its own (the materials scroll together; see sincronizaRolagem).
-void preparaGrade(QTableView* v) {
-  v->verticalHeader()->setVisible(false);
-  v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  v->verticalHeader()->setMinimumSectionSize(lay::kLinhaGrade);
-  v->verticalHeader()->setDefaultSectionSize(lay::kLinhaGrade);
-  v->horizontalHeader()->setFixedHeight(lay::kCabecalhoGrade);
-  v->horizontalHeader()->setHighlightSections(false);
-  v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-  v->setSelectionMode(QAbstractItemView::SingleSelection);
-  v->setSelectionBehavior(QAbstractItemView::SelectItems);
-  v->setWordWrap(false);
-  v->setFrameShape(QFrame::NoFrame);
-  v->setCornerButtonEnabled(false);
-  v->setMouseTracking(true);
-  v->viewport()->setMouseTracking(true);
-}
-
-QLabel* rodapeGrade(QWidget* parent, const QColor& cor) {
-  auto* l = new QLabel(parent);
-  l->setFixedHeight(lay::kRodapeGrade);
-  l->setAutoFillBackground(true);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, cor);
-  p.setColor(QPalette::WindowText, Qt::black);  // not the frame's line colour
-  l->setPalette(p);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->setContentsMargins(4, 0, 6, 0);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
-
-// A thin grey line around a grid and its footer.
-void moldura(QFrame* f) {
-  f->setFrameShape(QFrame::Box);
-  f->setFrameShadow(QFrame::Plain);
-  f->setLineWidth(1);
-  QPalette p = f->palette();
-  p.setColor(QPalette::WindowText, QColor(0x9A, 0x9A, 0x9A));
-  f->setPalette(p);
-}
-
-void corTexto(QWidget* w, const QColor& cor) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, cor);
-  w->setPalette(p);
-}
-
-void pintaFundo(QWidget* w, const QColor& cor) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, cor);
-  w->setPalette(p);
-}
-
-QToolButton* botaoPequeno(QWidget* parent, const QString& nome, const QIcon& icone) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(nome);
-  b->setIcon(icone);
-  b->setIconSize(QSize(16, 16));
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoRaise(false);
-  return b;
-}
 
 }  // namespace
 
@@ -144,33 +67,32 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGri
   resize(1280, 860);
 
   // Data sets of the form.
-  Q_Material = sqld::novaQuery(this, {}, QStringLiteral("Q_Material"));
-  Upd_Material = new morva::db::UpdateSet(this);
-  Upd_Material->setObjectName(QStringLiteral("Upd_Material"));
+  Q_Material = sessionQuery(this, {}, QStringLiteral("Q_Material"));
+  auto* updMaterial = new morva::db::UpdateSet(this);
+  updMaterial->setObjectName(QStringLiteral("Upd_Material"));
   // The material rows are written by their own statements, one per
   // participant; the update set only keeps the pivot editable in memory.
-  Upd_Material->setModifySql({QStringLiteral("/* proposal rows are written per participant */")});
-  Upd_Material->setInsertSql({QStringLiteral("/* materials come from the purchase requests only */")});
-  Upd_Material->setDeleteSql({QStringLiteral("/* materials leave with their requests */")});
+  updMaterial->setModifySql({QStringLiteral("/* proposal rows are written per participant */")});
+  updMaterial->setInsertSql({QStringLiteral("/* materials come from the purchase requests only */")});
+  updMaterial->setDeleteSql({QStringLiteral("/* materials leave with their requests */")});
   Q_Material->setCachedUpdates(true);
-  Q_Material->setUpdateObject(Upd_Material);
+  Q_Material->setUpdateObject(updMaterial);
   Q_Material->afterOpen = [this](Query&) { Q_MaterialAfterOpen(); };
   // A row inserted into the pivot is dropped at once: materials come only from requests.
   Q_Material->afterInsert = [](Query& q) { q.cancel(); };
+  m_contexto.material = Q_Material;
 
-  Q_TotalFornecedores = sqld::novaQuery(this, sqld::sqlTotalFornecedores(), QStringLiteral("Q_TotalFornecedores"));
-  Q_VerificaConversao = sqld::novaQuery(this, morva::quotation::SqlVerificaConversao(), QStringLiteral("Q_VerificaConversao"));
-  Q_Parametros = sqld::novaQuery(this, sqld::sqlParametros(), QStringLiteral("Q_Parametros"));
-  Q_ExisteVencedor = sqld::novaQuery(this, sqld::sqlExisteVencedor(), QStringLiteral("Q_ExisteVencedor"));
-  Q_ExisteOrdemCompra = sqld::novaQuery(this, sqld::sqlExisteOrdemCompra(), QStringLiteral("Q_ExisteOrdemCompra"));
-  Q_Dados_Empresa = sqld::novaQuery(this, sqld::sqlDadosEmpresa(), QStringLiteral("Q_Dados_Empresa"));
-  Q_InsereFornecedor = sqld::novaQuery(this, sqld::sqlInsereFornecedor(), QStringLiteral("Q_InsereFornecedor"));
-  Q_GeraCotacao = sqld::novaQuery(this, sqld::sqlGeraCotacao(), QStringLiteral("Q_GeraCotacao"));
-  Q_VerificaSolicitacao = sqld::novaQuery(this, sqld::sqlVerificaSolicitacao(), QStringLiteral("Q_VerificaSolicitacao"));
-  Q_FornecedorHomologBRC =
-      sqld::novaQuery(this, sqld::sqlFornecedorHomologBRC(), QStringLiteral("Q_FornecedorHomologBRC"));
-  Q_TipoMaterialHomologBRC =
-      sqld::novaQuery(this, sqld::sqlTipoMaterialHomologBRC(), QStringLiteral("Q_TipoMaterialHomologBRC"));
+  Q_TotalFornecedores = sessionQuery(this, sqld::sqlTotalFornecedores(), QStringLiteral("Q_TotalFornecedores"));
+  Q_VerificaConversao = sessionQuery(this, morva::quotation::SqlVerificaConversao(), QStringLiteral("Q_VerificaConversao"));
+  Q_Parametros = sessionQuery(this, sqld::sqlParametros(), QStringLiteral("Q_Parametros"));
+  Q_ExisteVencedor = sessionQuery(this, sqld::sqlExisteVencedor(), QStringLiteral("Q_ExisteVencedor"));
+  Q_ExisteOrdemCompra = sessionQuery(this, sqld::sqlExisteOrdemCompra(), QStringLiteral("Q_ExisteOrdemCompra"));
+  Q_Dados_Empresa = sessionQuery(this, sqld::sqlDadosEmpresa(), QStringLiteral("Q_Dados_Empresa"));
+  Q_InsereFornecedor = sessionQuery(this, sqld::sqlInsereFornecedor(), QStringLiteral("Q_InsereFornecedor"));
+  Q_GeraCotacao = sessionQuery(this, sqld::sqlGeraCotacao(), QStringLiteral("Q_GeraCotacao"));
+  Q_VerificaSolicitacao = sessionQuery(this, sqld::sqlVerificaSolicitacao(), QStringLiteral("Q_VerificaSolicitacao"));
+  sessionQuery(this, sqld::sqlFornecedorHomologBRC(), QStringLiteral("Q_FornecedorHomologBRC"));
+  sessionQuery(this, sqld::sqlTipoMaterialHomologBRC(), QStringLiteral("Q_TipoMaterialHomologBRC"));
 
   TimerHint = new QTimer(this);
   TimerHint->setObjectName(QStringLiteral("TimerHint"));
@@ -190,10 +112,10 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGri
           if (gradeAntes && m_grades.contains(gradeAntes) && morva::ui::KeyPreview::gridOf(depois) != gradeAntes &&
               !m_temVencedor && Q_Material->isEditing())
             Q_Material->post();
-          for (const auto& s : m_slots) {
-            if (!s || !s->PanelFornecedorCotacao->isAncestorOf(antes)) continue;
-            if (depois && s->PanelFornecedorCotacao->isAncestorOf(depois)) continue;
-            if (s->Q_Fornecedor->isActive() && s->Q_Fornecedor->isEditing()) s->Q_Fornecedor->post();
+          for (Coluna* s : m_slots) {
+            if (!s || !s->painelCampos()->isAncestorOf(antes)) continue;
+            if (depois && s->painelCampos()->isAncestorOf(depois)) continue;
+            if (s->participante()->isActive() && s->participante()->isEditing()) s->participante()->post();
           }
         },
         this);
@@ -202,7 +124,6 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGri
   // The observation and closing dialogs live as long as the form.
   if (ganchos().CriaObservacao) m_observacao = ganchos().CriaObservacao(*this);
   if (ganchos().CriaFechamento) m_fechamento = ganchos().CriaFechamento(*this);
-  FUltimoIndiceFornecedorCriado = 0;
 }
 
 TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe() {
@@ -211,13 +132,12 @@ TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe() {
   escondeHint();
 }
 
-void TF_CotacaoCompraDetalhe::buildForm() {
+void TF_CotacaoCompraDetalhe::buildToolBar() {
   morva::i18n::FormTexts& t = texts();
-
   // Tool bar: the record form's buttons, then the commands of the process.
-  B_Localiza = addToolButton(QStringLiteral("B_Localiza"), glyphs::atualiza(), B_Sair);
-  t.caption(B_Localiza, [] { return tr("Localiza"); });
-  t.hint(B_Localiza, [] { return tr("Atualiza Tela"); });
+  auto* localiza = addToolButton(QStringLiteral("B_Localiza"), glyphs::atualiza(), B_Sair);
+  t.caption(localiza, [] { return tr("Localiza"); });
+  t.hint(localiza, [] { return tr("Atualiza Tela"); });
   addToolDivider(QStringLiteral("Divisor1"), B_Sair);
   b_EnviarConvite = addToolButton(QStringLiteral("b_EnviarConvite"), glyphs::convites(), B_Sair);
   t.caption(b_EnviarConvite, [] { return tr("Enviar Convites"); });
@@ -227,15 +147,18 @@ void TF_CotacaoCompraDetalhe::buildForm() {
   t.caption(b_FecharCotacao, [] { return tr("&Fechar Compra"); });
   addToolDivider(QStringLiteral("Divisor2"), B_Sair);
   // The commands of this form carry longer captions than the 70-pixel buttons hold.
-  for (QToolButton* b : {B_Localiza, b_EnviarConvite, b_vencedor, b_FecharCotacao}) {
-    b->setFixedWidth(b == B_Localiza ? 86 : 128);
+  for (QToolButton* b : {localiza, b_EnviarConvite, b_vencedor, b_FecharCotacao}) {
+    b->setFixedWidth(b == localiza ? 86 : 128);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
-  connectGuarded(B_Localiza, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::B_LocalizaClick);
+  connectGuarded(localiza, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::B_LocalizaClick);
   connectGuarded(b_EnviarConvite, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_EnviarConviteClick);
   connectGuarded(b_vencedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_vencedorClick);
   connectGuarded(b_FecharCotacao, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_FecharCotacaoClick);
+}
 
+void TF_CotacaoCompraDetalhe::buildForm() {
+  buildToolBar();
   auto* corpo = new QVBoxLayout(clientArea());
   corpo->setContentsMargins(6, 4, 6, 6);
   corpo->setSpacing(4);
@@ -274,15 +197,10 @@ void TF_CotacaoCompraDetalhe::buildForm() {
   corpo->addWidget(centro, 1);
 
   // The template column set: never shown; the slots are built like it.
-  m_templateHost = new QWidget(this);
-  m_templateHost->setObjectName(QStringLiteral("pnlModeloFornecedor"));
-  m_templateHost->hide();
-  m_template = buildSlot(0, m_templateHost);
-  pnlFornecedor = m_template->pnlFornecedor;
-  Q_Fornecedor = m_template->Q_Fornecedor;
-  Upd_Fornecedor = m_template->Upd_Fornecedor;
-  Q_PrazoPagamento = m_template->Q_PrazoPagamento;
-  pnlFornecedor->setProperty("tag", -1);
+  auto* templateHost = new QWidget(this);
+  templateHost->setObjectName(QStringLiteral("pnlModeloFornecedor"));
+  templateHost->hide();
+  m_template = new Coluna(0, m_contexto, texts(), templateHost);
 
   attachDetailGrid(cxGridMaterial);
 }
@@ -338,7 +256,7 @@ void TF_CotacaoCompraDetalhe::buildHeader(QWidget* host) {
   edtLocalEntrega->setFixedWidth(70);
   edtLocalEntrega->installEventFilter(this);
   edtLocalEntrega->OnExit = [this](QObject*) { edtLocalEntregaExit(); };
-  b_Local = botaoPequeno(host, QStringLiteral("b_Local"), glyphs::lupa());
+  auto* b_Local = botaoPequeno(host, QStringLiteral("b_Local"), glyphs::lupa());
   b_Local->setFixedSize(24, 22);
   connectGuarded(b_Local, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_LocalClick);
   edtDescricaoLocal = somenteLeitura(QStringLiteral("edtDescricaoLocal"), 0);
@@ -417,9 +335,9 @@ QWidget* TF_CotacaoCompraDetalhe::buildLeftColumn() {
   h->addSpacing(6);
   h->addWidget(imgBRCFOOD, 0, Qt::AlignBottom);
   h->addStretch(1);
-  SpeedButton3 = botao(QStringLiteral("SpeedButton3"), glyphs::inicioFornecedores());
+  auto* SpeedButton3 = botao(QStringLiteral("SpeedButton3"), glyphs::inicioFornecedores());
   t.hint(SpeedButton3, [] { return tr("Inicio dos Fornecedores"); });
-  SpeedButton2 = botao(QStringLiteral("SpeedButton2"), glyphs::finalFornecedores());
+  auto* SpeedButton2 = botao(QStringLiteral("SpeedButton2"), glyphs::finalFornecedores());
   t.hint(SpeedButton2, [] { return tr("Final dos Fornecedores"); });
   connectGuarded(b_AdicionaSolicitacao, &QToolButton::clicked, this,
                  &TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick);
@@ -471,7 +389,13 @@ QWidget* TF_CotacaoCompraDetalhe::buildLeftColumn() {
   sincronizaRolagem(cxGridMaterial);
   v->addWidget(quadro, 1);
 
-  // The captions of the participant fields, row by row with the slot panels.
+  buildLegendas(coluna);
+  return coluna;
+}
+
+// The captions of the participant fields, row by row with the slot panels.
+void TF_CotacaoCompraDetalhe::buildLegendas(QWidget* coluna) {
+  morva::i18n::FormTexts& t = texts();
   auto* legendas = new QWidget(coluna);
   legendas->setObjectName(QStringLiteral("pnlLegendasFornecedor"));
   legendas->setFixedHeight(lay::alturaCampos() + lay::alturaBotoes());
@@ -510,8 +434,7 @@ QWidget* TF_CotacaoCompraDetalhe::buildLeftColumn() {
   linhaSeparadora->setFrameShape(QFrame::HLine);
   linhaSeparadora->setFrameShadow(QFrame::Sunken);
   linhaSeparadora->setGeometry(0, 0, lay::kLarguraEsquerda - 4, 2);
-  v->addWidget(legendas);
-  return coluna;
+  static_cast<QVBoxLayout*>(coluna->layout())->addWidget(legendas);
 }
 
 QWidget* TF_CotacaoCompraDetalhe::buildRightColumn() {
@@ -531,7 +454,7 @@ QWidget* TF_CotacaoCompraDetalhe::buildRightColumn() {
   auto* vq = new QVBoxLayout(quadro);
   vq->setContentsMargins(1, 1, 1, 1);
   vq->setSpacing(0);
-  cxGridValorIdeal = new QTableView(quadro);
+  auto* cxGridValorIdeal = new QTableView(quadro);
   cxGridValorIdeal->setObjectName(QStringLiteral("cxGridValorIdeal"));
   preparaGrade(cxGridValorIdeal);
   // The grid at the far right shows the scroll bar of all of them.
@@ -539,7 +462,7 @@ QWidget* TF_CotacaoCompraDetalhe::buildRightColumn() {
   QPalette p = cxGridValorIdeal->palette();
   p.setColor(QPalette::Base, kCorValorIdeal);
   cxGridValorIdeal->setPalette(p);
-  DBGridValorIdeal = new morva::ui::GridAdapter(cxGridValorIdeal, Q_Material);
+  auto* DBGridValorIdeal = new morva::ui::GridAdapter(cxGridValorIdeal, Q_Material);
   DBGridValorIdeal->setObjectName(QStringLiteral("DBGridValorIdeal"));
   auto& c = DBGridValorIdeal->addColumn(QStringLiteral("menor_valor"), [] { return tr("Valor Ideal"); });
   c.readOnly = true;
@@ -562,472 +485,36 @@ QWidget* TF_CotacaoCompraDetalhe::buildRightColumn() {
 }
 
 // ---------------------------------------------------------------------------
-// Slot column sets
+// Supplier columns
 // ---------------------------------------------------------------------------
 
-QColor TF_CotacaoCompraDetalhe::corSlot(int n) {
-  return n % 2 == 1 ? QColor(0xD7, 0xFF, 0xFF) : QColor(0xFF, 0xFF, 0xCE);
-}
+QColor TF_CotacaoCompraDetalhe::corSlot(int n) { return morva::quotation::estilo::corSlot(n); }
 
-QColor TF_CotacaoCompraDetalhe::corVencedor(int n) {
-  return n % 2 == 1 ? QColor(0x00, 0xFF, 0xFF) : QColor(0xFF, 0xFF, 0x80);
-}
+QColor TF_CotacaoCompraDetalhe::corVencedor(int n) { return morva::quotation::estilo::corVencedor(n); }
 
-std::unique_ptr<TF_CotacaoCompraDetalhe::Slot> TF_CotacaoCompraDetalhe::buildSlot(int n, QWidget* parent) {
-  using morva::quotation::TDataSource;
-  morva::i18n::FormTexts& t = texts();
-  auto s = std::make_unique<Slot>();
-  s->n = n;
-  const QString sfx = sufixo(n);
-  auto nome = [&](const char* base) { return QLatin1String(base) + sfx; };
-
-  // --- data sets ---------------------------------------------------------------
-  s->Upd_Fornecedor = new morva::db::UpdateSet(this);
-  s->Upd_Fornecedor->setObjectName(nome("Upd_Fornecedor"));
-  s->Upd_Fornecedor->setModifySql(sqld::sqlFornecedorModify());
-  s->Upd_Fornecedor->setInsertSql(sqld::sqlFornecedorInsert());
-  s->Upd_Fornecedor->setDeleteSql(sqld::sqlFornecedorDelete());
-  s->Q_Fornecedor = sqld::novaQuery(this, sqld::sqlFornecedor(), nome("Q_Fornecedor"));
-  s->Q_Fornecedor->setCachedUpdates(true);
-  s->Q_Fornecedor->setUpdateObject(s->Upd_Fornecedor);
-  s->DS_Fornecedor = new TDataSource(this, nome("DS_Fornecedor"), s->Q_Fornecedor);
-  s->Q_PrazoPagamento = sqld::novaQuery(this, sqld::sqlPrazoPagamento(), nome("Q_PrazoPagamento"));
-  s->DS_PrazoPagamento = new TDataSource(this, nome("DS_PrazoPagamento"), s->Q_PrazoPagamento);
-  Query* q = s->Q_Fornecedor;
-
-  const QColor cor = n > 0 ? corSlot(n) : corSlot(1);
-
-  // --- the column ----------------------------------------------------------------
-  s->pnlFornecedor = new QFrame(parent);
-  s->pnlFornecedor->setObjectName(nome("pnlFornecedor"));
-  s->pnlFornecedor->setFixedWidth(lay::kLarguraSlot);
-  s->pnlFornecedor->setFrameShape(QFrame::NoFrame);
-  pintaFundo(s->pnlFornecedor, cor);
-  s->pnlFornecedor->setProperty("tag", -1);
-  auto* v = new QVBoxLayout(s->pnlFornecedor);
-  v->setContentsMargins(3, 0, 3, 0);
-  v->setSpacing(0);
-
-  s->pnlMovimentacao = new QWidget(s->pnlFornecedor);
-  s->pnlMovimentacao->setObjectName(nome("pnlMovimentacao"));
-  auto* hm = new QHBoxLayout(s->pnlMovimentacao);
-  hm->setContentsMargins(0, 0, 0, 0);
-  s->btnMoveEsquerda = new QToolButton(s->pnlMovimentacao);
-  s->btnMoveEsquerda->setObjectName(nome("btnMoveEsquerda"));
-  s->btnMoveEsquerda->setText(QStringLiteral("<<"));
-  s->btnMoveDireita = new QToolButton(s->pnlMovimentacao);
-  s->btnMoveDireita->setObjectName(nome("btnMoveDireita"));
-  s->btnMoveDireita->setText(QStringLiteral(">>"));
-  hm->addWidget(s->btnMoveEsquerda);
-  hm->addStretch(1);
-  hm->addWidget(s->btnMoveDireita);
-  s->pnlMovimentacao->hide();
-  v->addWidget(s->pnlMovimentacao);
-
-  // Header: supplier, seller, status picture, remove button.
-  s->PanelFornecedor = new QWidget(s->pnlFornecedor);
-  s->PanelFornecedor->setObjectName(nome("PanelFornecedor"));
-  s->PanelFornecedor->setFixedHeight(lay::kTopo);
-  auto* gh = new QGridLayout(s->PanelFornecedor);
-  gh->setContentsMargins(4, 6, 2, 6);
-  gh->setHorizontalSpacing(6);
-  gh->setVerticalSpacing(1);
-  s->txtRazaoFornecedor = new QLabel(s->PanelFornecedor);
-  s->txtRazaoFornecedor->setObjectName(nome("txtRazaoFornecedor"));
-  QFont negrito = s->txtRazaoFornecedor->font();
-  negrito.setBold(true);
-  negrito.setPointSizeF(negrito.pointSizeF() + 1);
-  s->txtRazaoFornecedor->setFont(negrito);
-  corTexto(s->txtRazaoFornecedor, QColor(0x0B, 0x3D, 0x91));
-  s->txtRazaoFornecedor->setCursor(Qt::PointingHandCursor);
-  s->txtRazaoFornecedor->installEventFilter(this);
-  s->txtVendedorFornecedor = new QLabel(s->PanelFornecedor);
-  s->txtVendedorFornecedor->setObjectName(nome("txtVendedorFornecedor"));
-  corTexto(s->txtVendedorFornecedor, QColor(0x40, 0x40, 0x40));
-  s->imgFornecedor = new QLabel(s->PanelFornecedor);
-  s->imgFornecedor->setObjectName(nome("imgFornecedor"));
-  s->imgFornecedor->setFixedSize(24, 24);
-  s->btnExcluiFornecedor = botaoPequeno(s->PanelFornecedor, nome("btnExcluiFornecedor"), glyphs::excluiFornecedor());
-  s->btnExcluiFornecedor->setFixedSize(26, 26);
-  s->btnExcluiFornecedor->setAutoRaise(true);
-  t.hint(s->btnExcluiFornecedor, [] { return tr("Excluir Participante"); });
-  gh->addWidget(s->txtRazaoFornecedor, 0, 0);
-  gh->addWidget(s->txtVendedorFornecedor, 1, 0);
-  gh->addWidget(s->imgFornecedor, 0, 1, 2, 1, Qt::AlignVCenter);
-  gh->addWidget(s->btnExcluiFornecedor, 0, 2, 2, 1, Qt::AlignVCenter);
-  gh->setColumnStretch(0, 1);
-  v->addWidget(s->PanelFornecedor);
-
-  // The grid over the material pivot.
-  s->cxGrid = new QFrame(s->pnlFornecedor);
-  s->cxGrid->setObjectName(nome("cxGrid"));
-  moldura(s->cxGrid);
-  auto* vg = new QVBoxLayout(s->cxGrid);
-  vg->setContentsMargins(1, 1, 1, 1);
-  vg->setSpacing(0);
-  s->cxGridFor = new QTableView(s->cxGrid);
-  s->cxGridFor->setObjectName(nome("cxGridFor"));
-  preparaGrade(s->cxGridFor);
-  {
-    QPalette p = s->cxGridFor->palette();
-    p.setColor(QPalette::Base, cor);
-    s->cxGridFor->setPalette(p);
-  }
-  vg->addWidget(s->cxGridFor, 1);
-  s->rodape = rodapeGrade(s->cxGrid, cor.darker(106));
-  s->rodape->setObjectName(nome("lblRodapeFornecedor"));
-  vg->addWidget(s->rodape);
-  v->addWidget(s->cxGrid, 1);
-  if (n > 0) {
-    auto col = [n](const char* c) { return morva::quotation::colunaFornecedor(QLatin1String(c), n); };
-    s->grade = new morva::ui::GridAdapter(s->cxGridFor, Q_Material);
-    s->grade->setObjectName(nome("DBGridFor"));
-    struct Coluna {
-      const char* campo;
-      morva::i18n::TextSource titulo;
-      int largura;
-    };
-    const Coluna colunas[] = {
-        {"quantidade_compra", [] { return tr("Disp."); }, 56},
-        {"valor_unitario", [] { return tr("Unitário"); }, 84},
-        {"percentual_icms", [] { return tr("%ICMS"); }, 46},
-        {"valor_imposto", [] { return tr("IPI"); }, 44},
-        {"valor_icms_st", [] { return tr("ST"); }, 44},
-    };
-    for (const Coluna& c : colunas) s->grade->addColumn(col(c.campo), c.titulo).width = c.largura;
-    auto& tipo = s->grade->addDropDown(col("tipo_imposto"), [] { return tr("Tipo"); },
-                                       [] { return QStringList{QStringLiteral("%"), QStringLiteral("$")}; });
-    tipo.width = 38;
-    tipo.alignment = Qt::AlignCenter;
-    s->grade->addColumn(col("valor_acrescimo"), [] { return tr("Acresc"); }).width = 50;
-    s->grade->addColumn(col("valor_desconto"), [] { return tr("Desc"); }).width = 50;
-    auto& total = s->grade->addColumn(col("valor_total"), [] { return tr("Total"); });
-    total.width = 84;
-    total.readOnly = true;
-    s->grade->addColumn(col("marca"), [] { return tr("Marca"); }).width = 70;
-    auto& venc = s->grade->addColumn(QStringLiteral("vencedor"), [] { return QString(); });
-    venc.visible = false;
-    venc.readOnly = true;
-    auto& vencN = s->grade->addColumn(col("vencedor"), [] { return QString(); });
-    vencN.visible = false;
-    vencN.readOnly = true;
-    s->cxGridFor->horizontalHeader()->setStretchLastSection(true);
-    s->grade->setCellStyle([this, n](int row, const morva::ui::GridColumn&, morva::ui::CellStyle& st) {
-      if (vencedorCelula(row, n)) {
-        st.background = corVencedor(n);
-        st.text = kCorTextoVencedor;
-        st.bold = true;
-      } else {
-        st.background = corSlot(n);
-      }
-    });
-    s->cxGridFor->viewport()->installEventFilter(this);
-    m_grades << s->cxGridFor;
-    sincronizaRolagem(s->cxGridFor);
-  }
-
-  // --- participant fields (rows line up with the captions on the left) -----------
-  s->PanelFornecedorCotacao = new QWidget(s->pnlFornecedor);
-  s->PanelFornecedorCotacao->setObjectName(nome("PanelFornecedorCotacao"));
-  s->PanelFornecedorCotacao->setFixedHeight(lay::alturaCampos());
-  QWidget* pc = s->PanelFornecedorCotacao;
-  const int largura = lay::kLarguraSlot - 6;
-  const int h = lay::kAlturaCampo;
-  auto edit = [&](const char* base, const char* campo, int linha, int x, int w) {
-    auto* e = new TDBEdit(pc);
-    e->setObjectName(nome(base));
-    e->setGeometry(x, lay::yCampo(linha), w, h);
-    if (n > 0) e->setDataSource(q, QLatin1String(campo));
-    return e;
-  };
-  auto rotulo = [&](QWidget* p, const char* base, int linha, int x, int w) {
-    auto* l = new QLabel(p);
-    l->setObjectName(nome(base));
-    l->setGeometry(x, lay::yCampo(linha), w, h);
-    return l;
-  };
-  auto lupa = [&](QWidget* p, const char* base, int linha, int x) {
-    auto* b = botaoPequeno(p, nome(base), glyphs::lupa());
-    b->setGeometry(x, lay::yCampo(linha), 24, h);
-    return b;
-  };
-  auto tipoValor = [&](const char* base, int linha, int x) {
-    auto* c = new QComboBox(pc);
-    c->setObjectName(nome(base));
-    c->addItems({QStringLiteral("%"), QStringLiteral("$")});
-    c->setGeometry(x, lay::yCampo(linha), 52, h);
-    return c;
-  };
-
-  s->edtLocalEntrega = edit("edtLocalEntrega", "sequencial_local_entrega", 0, 4, 64);
-  s->btnLocalEntrega = lupa(pc, "btnLocalEntrega", 0, 70);
-  s->txtLocalEntrega = rotulo(pc, "txtLocalEntrega", 0, 100, largura - 104);
-  s->edtPrazoEntrega = edit("edtPrazoEntrega", "prazo_entrega", 1, 4, 64);
-  s->txtPrazoEntrega = rotulo(pc, "txtPrazoEntrega", 1, 74, largura - 78);
-  s->edtValidade = edit("edtValidade", "data_validade", 2, 4, 94);
-  s->cmbPrazoPagamento = new QComboBox(pc);
-  s->cmbPrazoPagamento->setObjectName(nome("cmbPrazoPagamento"));
-  s->cmbPrazoPagamento->setGeometry(4, lay::yCampo(3), 330, h);
-  s->btnCadastroPrazoPagamento = botaoPequeno(pc, nome("btnCadastroPrazoPagamento"), glyphs::adicionaSolicitacao());
-  s->btnCadastroPrazoPagamento->setGeometry(338, lay::yCampo(3), 24, h);
-  t.hint(s->btnCadastroPrazoPagamento, [] { return tr("Cadastrar Condições de Pagamento"); });
-  s->edtMoeda = edit("edtMoeda", "codigo_moeda", 4, 4, 64);
-  s->btnMoeda = lupa(pc, "btnMoeda", 4, 70);
-  s->txtMoeda = rotulo(pc, "txtMoeda", 4, 100, largura - 104);
-  s->rdgFretePorConta = new QWidget(pc);
-  s->rdgFretePorConta->setObjectName(nome("rdgFretePorConta"));
-  s->rdgFretePorConta->setProperty("radioGroup", true);
-  s->rdgFretePorConta->setGeometry(4, lay::yCampo(5), 360, h);
-  {
-    auto* hr = new QHBoxLayout(s->rdgFretePorConta);
-    hr->setContentsMargins(2, 0, 0, 0);
-    hr->setSpacing(12);
-    s->rbEmitente = new QRadioButton(s->rdgFretePorConta);
-    s->rbEmitente->setObjectName(nome("rbEmitente"));
-    s->rbDestinatario = new QRadioButton(s->rdgFretePorConta);
-    s->rbDestinatario->setObjectName(nome("rbDestinatario"));
-    s->rbRetirar = new QRadioButton(s->rdgFretePorConta);
-    s->rbRetirar->setObjectName(nome("rbRetirar"));
-    t.caption(s->rbEmitente, [] { return morva::quotation::tipoFreteLabel(morva::quotation::TipoFrete::Emitente); });
-    t.caption(s->rbDestinatario,
-              [] { return morva::quotation::tipoFreteLabel(morva::quotation::TipoFrete::Destinatario); });
-    t.caption(s->rbRetirar, [] { return morva::quotation::tipoFreteLabel(morva::quotation::TipoFrete::ARetirar); });
-    hr->addWidget(s->rbEmitente);
-    hr->addWidget(s->rbDestinatario);
-    hr->addWidget(s->rbRetirar);
-    hr->addStretch(1);
-  }
-  s->edtValorFrete = edit("edtValorFrete", "valor_frete", 6, 4, 94);
-  s->edtObservacao = edit("edtObservacao", "observacao_fornecedor", 7, 4, largura - 38);
-  s->btnObservacao = botaoPequeno(pc, nome("btnObservacao"), glyphs::lupa());
-  s->btnObservacao->setGeometry(largura - 30, lay::yCampo(7), 24, h);
-  t.hint(s->btnObservacao, [] { return tr("Alterar Observações"); });
-  s->txtCifraMoeda = rotulo(pc, "txtCifraMoeda", 8, 6, 40);
-  s->txtValorTotal = rotulo(pc, "txtValorTotal", 8, 48, 150);
-  s->txtValorTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  {
-    QFont f = s->txtValorTotal->font();
-    f.setBold(true);
-    s->txtValorTotal->setFont(f);
-    s->txtCifraMoeda->setFont(f);
-  }
-  s->edtDesconto = edit("edtDesconto", "desconto", 9, 4, 94);
-  s->edtTipoDesconto = tipoValor("edtTipoDesconto", 9, 102);
-  s->edtAcrescimo = edit("edtAcrescimo", "acrescimo", 10, 4, 94);
-  s->edtTipoAcrescimo = tipoValor("edtTipoAcrescimo", 10, 102);
-  s->pnlAnexoFornecedor = new QWidget(pc);
-  s->pnlAnexoFornecedor->setObjectName(nome("pnlAnexoFornecedor"));
-  s->pnlAnexoFornecedor->setGeometry(0, lay::yCampo(11), largura, h);
-  s->lblAnexo = new QLabel(s->pnlAnexoFornecedor);
-  s->lblAnexo->setObjectName(nome("lblAnexo"));
-  s->lblAnexo->setGeometry(6, 0, 48, h);
-  t.caption(s->lblAnexo, [] { return tr("Anexo"); });
-  s->btnAdicDocumento = new QToolButton(s->pnlAnexoFornecedor);
-  s->btnAdicDocumento->setObjectName(nome("btnAdicDocumento"));
-  s->btnAdicDocumento->setText(QStringLiteral("+"));
-  s->btnAdicDocumento->setGeometry(56, 0, 24, h);
-  s->btnExcDocumento = new QToolButton(s->pnlAnexoFornecedor);
-  s->btnExcDocumento->setObjectName(nome("btnExcDocumento"));
-  s->btnExcDocumento->setText(QStringLiteral("-"));
-  s->btnExcDocumento->setGeometry(82, 0, 24, h);
-  s->txtAnexo = new QLabel(s->pnlAnexoFornecedor);
-  s->txtAnexo->setObjectName(nome("txtAnexo"));
-  s->txtAnexo->setGeometry(112, 0, largura - 116, h);
-  corTexto(s->txtAnexo, QColor(0x0B, 0x3D, 0x91));
-  {
-    QFont f = s->txtAnexo->font();
-    f.setUnderline(true);
-    s->txtAnexo->setFont(f);
-  }
-  s->txtAnexo->setCursor(Qt::PointingHandCursor);
-  s->txtAnexo->installEventFilter(this);
-  v->addWidget(s->PanelFornecedorCotacao);
-
-  // --- buttons -----------------------------------------------------------------
-  s->PanelFornecedorBotoes = new QWidget(s->pnlFornecedor);
-  s->PanelFornecedorBotoes->setObjectName(nome("PanelFornecedorBotoes"));
-  s->PanelFornecedorBotoes->setFixedHeight(lay::alturaBotoes());
-  QWidget* pb = s->PanelFornecedorBotoes;
-  const int hb = lay::kAlturaBotao;
-  s->ComboProposta = new QComboBox(pb);
-  s->ComboProposta->setObjectName(nome("ComboProposta"));
-  s->ComboProposta->setGeometry(4, lay::yBotao(0), 110, hb);
-  s->cmbFormatoAnexo = new QComboBox(pb);
-  s->cmbFormatoAnexo->setObjectName(nome("cmbFormatoAnexo"));
-  s->cmbFormatoAnexo->addItems({QStringLiteral("PDF"), QStringLiteral("Excel")});
-  s->cmbFormatoAnexo->setCurrentIndex(0);
-  s->cmbFormatoAnexo->setGeometry(118, lay::yBotao(0), 72, hb);
-  s->btnEnviarProposta = new QPushButton(pb);
-  s->btnEnviarProposta->setObjectName(nome("btnEnviarProposta"));
-  s->btnEnviarProposta->setIcon(glyphs::envelope());
-  s->btnEnviarProposta->setGeometry(194, lay::yBotao(0), 150, hb);
-  t.caption(s->btnEnviarProposta, [] { return tr("Enviar Proposta"); });
-  s->lblCreditoFornecedor = new QLabel(pb);
-  s->lblCreditoFornecedor->setObjectName(nome("lblCreditoFornecedor"));
-  s->lblCreditoFornecedor->setGeometry(largura - 150, lay::yBotao(0), 146, hb);
-  s->lblCreditoFornecedor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  corTexto(s->lblCreditoFornecedor, QColor(0xC6, 0x28, 0x28));
-  {
-    QFont f = s->lblCreditoFornecedor->font();
-    f.setBold(true);
-    s->lblCreditoFornecedor->setFont(f);
-  }
-  s->lblCreditoFornecedor->setCursor(Qt::PointingHandCursor);
-  s->lblCreditoFornecedor->installEventFilter(this);
-  t.caption(s->lblCreditoFornecedor, [] { return tr("Existem Créditos..."); });
-  s->lblCreditoFornecedor->hide();
-  s->btnVencedor = new QPushButton(pb);
-  s->btnVencedor->setObjectName(nome("btnVencedor"));
-  s->btnVencedor->setGeometry(4, lay::yBotao(1), 140, hb);
-  t.caption(s->btnVencedor, [] { return tr("Alterar Vencedor"); });
-  t.hint(s->btnVencedor, [] { return tr("Alterar o vencedor"); });
-  s->btnAlteraVencedor = new QPushButton(pb);
-  s->btnAlteraVencedor->setObjectName(nome("btnAlteraVencedor"));
-  s->btnAlteraVencedor->setGeometry(148, lay::yBotao(1), 150, hb);
-  t.caption(s->btnAlteraVencedor, [] { return tr("Adicionar Vencedor"); });
-  t.hint(s->btnAlteraVencedor, [] { return tr("Adicionar/Remover Vencedor"); });
-  s->btnEncerrarCotacao = new QPushButton(pb);
-  s->btnEncerrarCotacao->setObjectName(nome("btnEncerrarCotacao"));
-  s->btnEncerrarCotacao->setGeometry(largura - 240, lay::yBotao(1), 236, hb);
-  s->btnEncerrarCotacao->setIcon(glyphs::encerrar());
-  t.caption(s->btnEncerrarCotacao, [sp = s.get()] { return textoEncerrarCotacao(sp->situacao); });
-  t.hint(s->imgFornecedor, [sp = s.get()] { return hintSituacao(sp->situacao); });
-  v->addWidget(s->PanelFornecedorBotoes);
-
-  if (n == 0) return s;
-
-  // --- bindings and handlers of a real slot -----------------------------------------
-  Slot* sp = s.get();
-  const auto aoMudar = [this, q](std::function<void()> f) {
-    connect(q, &Query::rowsReset, this, f);
-    connect(q, &Query::currentRowChanged, this, f);
-    connect(q, &Query::rowChanged, this, f);
-    connect(q, &Query::stateChanged, this, f);
-  };
-  aoMudar([this, n] {
-    if (Slot* s = slot(n); s && !s->abrindo) atualizaRotulosFornecedor(n);
-  });
-  connect(s->Q_PrazoPagamento, &Query::rowsReset, this, [this, n] { atualizaPrazoPagamento(n); });
-
-  q->afterOpen = [this, n](Query&) { Q_FornecedorAfterOpen(n); };
-  q->beforePost = [this, n](Query& f) {
-    Slot* s = slot(n);
-    // The sending format and the discount kinds as the combos show them.
-    const int formato = s->ComboProposta->currentIndex();
-    if (formato >= 0 && formato <= 2)
-      f.fieldByName(QStringLiteral("formato_envio"))
-          .setValue(morva::quotation::formatoEnvioCodigo(morva::quotation::FormatoEnvio(formato)));
-    f.fieldByName(QStringLiteral("tipo_desconto"))
-        .setValue(morva::quotation::tipoValorCodigo(s->edtTipoDesconto->currentText()));
-    f.fieldByName(QStringLiteral("tipo_acrescimo"))
-        .setValue(morva::quotation::tipoValorCodigo(s->edtTipoAcrescimo->currentText()));
-    // A closed proposal must still be valid.
-    if (f.isModified() && f.fieldByName(QStringLiteral("encerrada")).asInteger() == 1) {
-      const QVariant validade = f.fieldByName(QStringLiteral("data_validade")).value();
-      if (!validade.isNull() && validade.toDateTime().date() < morva::GetServerDateTime().date()) {
-        morva::ui::dialogs().error(tr("A Data de Validade deve ser maior ou igual a data atual! "));
-        f.fieldByName(QStringLiteral("encerrada")).setValue(0);
-        morva::ui::silentAbort();
-      }
-    }
-    // Nothing changes once the quotation has a winner.
-    Q_ExisteVencedor->close();
-    Q_ExisteVencedor->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacaoCompra());
-    Q_ExisteVencedor->open();
-    if (!Q_ExisteVencedor->isEmpty()) {
-      morva::ui::dialogs().information(tr("Não é possível alterar os dados, a cotação está encerrada!"));
-      morva::ui::silentAbort();
-    }
-  };
-  q->afterPost = [this, n](Query& f) {
-    if (!f.updatesPending()) return;
-    GravaFornecedor(n);
-  };
-
-  const auto editaCampo = [this, n](const char* campo, const QVariant& valor) {
-    Slot* s = slot(n);
-    if (!s || s->preenchendo || !s->Q_Fornecedor->isActive() || s->Q_Fornecedor->isEmpty()) return;
-    s->Q_Fornecedor->edit();
-    s->Q_Fornecedor->fieldByName(QLatin1String(campo)).setValue(valor);
-  };
-  connectGuarded(s->cmbPrazoPagamento, &QComboBox::activated, this, [this, n, editaCampo](int i) {
-    Slot* s = slot(n);
-    editaCampo("id_condicao_pagamento_compra", s->cmbPrazoPagamento->itemData(i));
-    editaCampo("descricao_condicao_pagamento",
-               i > 0 ? QVariant(s->cmbPrazoPagamento->itemText(i)) : QVariant());
-  });
-  connectGuarded(s->edtTipoDesconto, &QComboBox::activated, this, [editaCampo, sp](int i) {
-    editaCampo("tipo_desconto", morva::quotation::tipoValorCodigo(sp->edtTipoDesconto->itemText(i)));
-  });
-  connectGuarded(s->edtTipoAcrescimo, &QComboBox::activated, this, [editaCampo, sp](int i) {
-    editaCampo("tipo_acrescimo", morva::quotation::tipoValorCodigo(sp->edtTipoAcrescimo->itemText(i)));
-  });
-  const auto frete = [this, n, editaCampo](const char* codigo) {
-    editaCampo("tipo_frete", QString::fromLatin1(codigo));
-    rdgFretePorContaClick(n);
-  };
-  connectGuarded(s->rbEmitente, &QRadioButton::clicked, this, [frete] { frete("C"); });
-  connectGuarded(s->rbDestinatario, &QRadioButton::clicked, this, [frete] { frete("F"); });
-  connectGuarded(s->rbRetirar, &QRadioButton::clicked, this, [frete] { frete("R"); });
-  connectGuarded(s->ComboProposta, &QComboBox::activated, this, [this, n, editaCampo](int i) {
-    if (i >= 0 && i <= 2)
-      editaCampo("formato_envio", morva::quotation::formatoEnvioCodigo(morva::quotation::FormatoEnvio(i)));
-    ComboPropostaClick(n);
-  });
-  connectGuarded(s->btnExcluiFornecedor, &QToolButton::clicked, this, [this, n] { btnExcluiFornecedorClick(n); });
-  connectGuarded(s->btnObservacao, &QToolButton::clicked, this, [this, n] { btnObservacaoClick(n); });
-  const auto gancho = [this, n](std::function<void(TF_CotacaoCompraDetalhe&, int)> Ganchos::*membro) {
-    return [this, n, membro] {
-      if (const auto& g = ganchos().*membro) g(*this, n);
-    };
-  };
-  connectGuarded(s->btnLocalEntrega, &QToolButton::clicked, this, gancho(&Ganchos::LocalEntregaFornecedor));
-  connectGuarded(s->btnMoeda, &QToolButton::clicked, this, gancho(&Ganchos::MoedaFornecedor));
-  connectGuarded(s->btnCadastroPrazoPagamento, &QToolButton::clicked, this,
-                 [this, n, g = gancho(&Ganchos::CadastroPrazoPagamento)] {
-                   PostaMaterial();
-                   g();
-                 });
-  connectGuarded(s->btnAdicDocumento, &QToolButton::clicked, this, gancho(&Ganchos::IncluirAnexo));
-  connectGuarded(s->btnExcDocumento, &QToolButton::clicked, this, gancho(&Ganchos::ExcluirAnexo));
-  connectGuarded(s->btnEnviarProposta, &QPushButton::clicked, this, gancho(&Ganchos::EnviarProposta));
-  connectGuarded(s->btnVencedor, &QPushButton::clicked, this, gancho(&Ganchos::AlterarVencedor));
-  connectGuarded(s->btnAlteraVencedor, &QPushButton::clicked, this, gancho(&Ganchos::AdicionarVencedor));
-  connectGuarded(s->btnEncerrarCotacao, &QPushButton::clicked, this, gancho(&Ganchos::EncerrarCotacao));
-  return s;
-}
-
-QString TF_CotacaoCompraDetalhe::textoEncerrarCotacao(int situacao) {
-  return situacao == 3 ? tr("Desfazer Encerramento Cotação") : tr("Encerrar Cotação");
-}
-
-QString TF_CotacaoCompraDetalhe::hintSituacao(int situacao) {
-  switch (situacao) {
-    case 1: return tr("Liberado para digitação de preços");
-    case 2: return tr("Fornecedor finalizou digitação");
-    case 3: return tr("Cotação encerrada");
-    default: return QString();
-  }
-}
-
-TF_CotacaoCompraDetalhe::Slot* TF_CotacaoCompraDetalhe::slot(int n) const {
+TF_CotacaoCompraDetalhe::Coluna* TF_CotacaoCompraDetalhe::slot(int n) const {
   if (n < 1 || n > int(m_slots.size())) return nullptr;
-  return m_slots[size_t(n - 1)].get();
+  return m_slots[size_t(n - 1)];
 }
 
 bool TF_CotacaoCompraDetalhe::slotComFornecedor(int n) const {
-  Slot* s = slot(n);
-  return s && n <= m_numFornecedores && s->Q_Fornecedor->isActive() && !s->Q_Fornecedor->isEmpty();
+  Coluna* s = slot(n);
+  return s && n <= m_numFornecedores && s->temParticipante();
 }
 
 morva::db::Query* TF_CotacaoCompraDetalhe::QueryFornecedor(int n) const {
-  Slot* s = slot(n);
-  return s ? s->Q_Fornecedor : nullptr;
+  Coluna* s = slot(n);
+  return s ? s->participante() : nullptr;
 }
 
 int TF_CotacaoCompraDetalhe::TagFornecedor(int n) const {
-  Slot* s = slot(n);
-  return s ? s->pnlFornecedor->property("tag").toInt() : -1;
+  Coluna* s = slot(n);
+  return s ? s->tag() : -1;
+}
+
+bool TF_CotacaoCompraDetalhe::vencedorCelula(int row, int n) const {
+  Coluna* s = slot(n);
+  return s && s->vencedorCelula(row);
 }
 
 QString TF_CotacaoCompraDetalhe::SufixoNomeComponente(const QString& nome) {
@@ -1049,57 +536,6 @@ QObject* TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(const QString& nome)
   return findChild<QObject*>(nome);
 }
 
-// The data-aware labels and choices of a slot follow its participant row.
-void TF_CotacaoCompraDetalhe::atualizaRotulosFornecedor(int n) {
-  Slot* s = slot(n);
-  if (!s) return;
-  Query* q = s->Q_Fornecedor;
-  const bool comLinha = q->isActive() && !q->isEmpty();
-  auto valor = [&](const char* campo) -> QVariant {
-    if (!comLinha) return {};
-    morva::db::Field* f = q->findField(QLatin1String(campo));
-    return f ? f->value() : QVariant();
-  };
-  s->preenchendo = true;
-  s->txtLocalEntrega->setText(valor("descricao_local").toString());
-  s->txtMoeda->setText(valor("descricao_moeda").toString());
-  s->txtCifraMoeda->setText(valor("cifra_moeda").toString());
-  const QVariant total = valor("valor_total");
-  s->txtValorTotal->setText(total.isNull() ? QString() : morva::i18n::formatFloat(QStringLiteral(",0.00"), total.toDouble()));
-  const QString anexo = valor("nome_anexo").toString();
-  s->txtAnexo->setText(anexo.isEmpty() ? tr("Nenhum") : anexo);
-  const QString frete = valor("tipo_frete").toString();
-  s->rbEmitente->setChecked(frete == QLatin1String("C"));
-  s->rbDestinatario->setChecked(frete == QLatin1String("F"));
-  s->rbRetirar->setChecked(frete == QLatin1String("R"));
-  s->edtTipoDesconto->setCurrentIndex(valor("tipo_desconto").toString() == QLatin1String("V") ? 1 : 0);
-  s->edtTipoAcrescimo->setCurrentIndex(valor("tipo_acrescimo").toString() == QLatin1String("V") ? 1 : 0);
-  const QVariant condicao = valor("id_condicao_pagamento_compra");
-  int i = condicao.isNull() ? 0 : s->cmbPrazoPagamento->findData(condicao.toDouble());
-  if (i < 0 && !condicao.isNull()) {
-    // A condition outside the list (another supplier's): shown as stored.
-    s->cmbPrazoPagamento->addItem(valor("descricao_condicao_pagamento").toString(), condicao.toDouble());
-    i = s->cmbPrazoPagamento->count() - 1;
-  }
-  s->cmbPrazoPagamento->setCurrentIndex(i);
-  s->preenchendo = false;
-}
-
-void TF_CotacaoCompraDetalhe::atualizaPrazoPagamento(int n) {
-  Slot* s = slot(n);
-  if (!s) return;
-  Query* p = s->Q_PrazoPagamento;
-  s->preenchendo = true;
-  s->cmbPrazoPagamento->clear();
-  s->cmbPrazoPagamento->addItem(QString(), QVariant());
-  if (p->isActive()) {
-    for (int r = 0; r < p->recordCount(); ++r)
-      s->cmbPrazoPagamento->addItem(p->value(r, 1).toString(), p->value(r, 0).toDouble());
-  }
-  s->preenchendo = false;
-  atualizaRotulosFornecedor(n);
-}
-
 // ---------------------------------------------------------------------------
 // Layout: slot columns side by side, three grids with their rows aligned
 // ---------------------------------------------------------------------------
@@ -1107,12 +543,12 @@ void TF_CotacaoCompraDetalhe::atualizaPrazoPagamento(int n) {
 void TF_CotacaoCompraDetalhe::layoutSlots() {
   int x = 0;
   const int altura = sbFornecedores->viewport()->height();
-  for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n) {
-    Slot* s = slot(n);
+  for (int n = 1; n <= m_ultimoIndiceCriado; ++n) {
+    Coluna* s = slot(n);
     if (!s) continue;
-    if (n > m_numFornecedores) s->pnlFornecedor->hide();
-    if (s->pnlFornecedor->isHidden()) continue;
-    s->pnlFornecedor->setGeometry(x, 0, lay::kLarguraSlot, altura);
+    if (n > m_numFornecedores) s->hide();
+    if (s->isHidden()) continue;
+    s->setGeometry(x, 0, lay::kLarguraSlot, altura);
     x += lay::kLarguraSlot;
   }
   pnlFornecedores->resize(qMax(x, 1), altura);
@@ -1138,10 +574,9 @@ void TF_CotacaoCompraDetalhe::alinhaColunas() {
 void TF_CotacaoCompraDetalhe::sincronizaRolagem(QTableView* view) {
   connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, view](int valor) {
     if (m_rolando) return;
-    m_rolando = true;
+    QScopedValueRollback rolando(m_rolando, true);
     for (const auto& g : m_grades)
       if (g && g != view) g->verticalScrollBar()->setValue(valor);
-    m_rolando = false;
   });
 }
 
@@ -1153,77 +588,43 @@ void TF_CotacaoCompraDetalhe::SpeedButton2Click() {
 }
 
 // ---------------------------------------------------------------------------
-// Events: hints, label clicks, F3, the supplier area's size
+// Events: hints, F3, the supplier area's size
 // ---------------------------------------------------------------------------
 
 bool TF_CotacaoCompraDetalhe::eventFilter(QObject* watched, QEvent* event) {
+  // A viewport of one of the grids that scroll with the materials.
+  const auto grade = [&]() -> QTableView* {
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* view = w ? qobject_cast<QTableView*>(w->parentWidget()) : nullptr;
+    return view && view->viewport() == w && m_grades.contains(view) ? view : nullptr;
+  };
   switch (event->type()) {
     case QEvent::Resize:
       if (watched == sbFornecedores || watched == sbFornecedores->viewport()) {
         const int altura = sbFornecedores->viewport()->height();
         pnlFornecedores->resize(pnlFornecedores->width(), altura);
-        for (const auto& s : m_slots)
-          if (s && !s->pnlFornecedor->isHidden()) s->pnlFornecedor->resize(lay::kLarguraSlot, altura);
+        for (Coluna* s : m_slots)
+          if (s && !s->isHidden()) s->resize(lay::kLarguraSlot, altura);
         alinhaColunas();
       }
       break;
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: {
-      auto* w = qobject_cast<QWidget*>(watched);
-      if (w && event->type() == QEvent::MouseButtonRelease) {
+    case QEvent::MouseButtonRelease:
+      if (QTableView* view = grade()) {
         auto* me = static_cast<QMouseEvent*>(event);
-        const int n = SlotDoComponente(watched);
-        const QString nome = watched->objectName();
-        if (me->button() == Qt::LeftButton && n > 0 && w->rect().contains(me->position().toPoint())) {
-          if (nome.startsWith(QLatin1String("txtRazaoFornecedor_"))) {
-            morva::ui::runGuarded([&] { txtRazaoFornecedorClick(n); }, watched);
-            return true;
-          }
-          if (nome.startsWith(QLatin1String("txtAnexo_"))) {
-            morva::ui::runGuarded(
-                [&] {
-                  if (const auto& g = ganchos().AbrirAnexo) g(*this, n);
-                },
-                watched);
-            return true;
-          }
-          if (nome.startsWith(QLatin1String("lblCreditoFornecedor_"))) {
-            morva::ui::runGuarded(
-                [&] {
-                  PostaMaterial();
-                  if (const auto& g = ganchos().CreditoFornecedor) g(*this, n);
-                },
-                watched);
-            return true;
-          }
-        }
-      }
-      if (w && w->parentWidget()) {
-        auto* view = qobject_cast<QTableView*>(w->parentWidget());
-        if (view && view->viewport() == w && m_grades.contains(view)) {
-          auto* me = static_cast<QMouseEvent*>(event);
-          mostraHint(view, me->position().toPoint(), me->globalPosition().toPoint());
-        }
+        mostraHint(view, me->position().toPoint(), me->globalPosition().toPoint());
       }
       break;
-    }
-    case QEvent::ToolTip: {
+    case QEvent::ToolTip:
       // The grids show their hints through the hint controller only.
-      auto* w = qobject_cast<QWidget*>(watched);
-      if (w && w->parentWidget()) {
-        auto* view = qobject_cast<QTableView*>(w->parentWidget());
-        if (view && view->viewport() == w && m_grades.contains(view)) return true;
-      }
+      if (grade()) return true;
       break;
-    }
-    case QEvent::Leave: {
-      auto* w = qobject_cast<QWidget*>(watched);
-      if (w && w->parentWidget() && m_hintView && m_hintView->viewport() == w) {
+    case QEvent::Leave:
+      if (m_hintView && m_hintView->viewport() == watched) {
         m_hintView = nullptr;
         m_hintRow = m_hintColumn = -1;
       }
       break;
-    }
     case QEvent::KeyPress:
       if (watched == edtLocalEntrega && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
         morva::ui::runGuarded([this] { b_LocalClick(); }, edtLocalEntrega);
@@ -1246,21 +647,7 @@ void TF_CotacaoCompraDetalhe::mostraHint(QTableView* view, const QPoint& pos, co
   m_hintView = view;
   m_hintRow = row;
   m_hintColumn = column;
-  QString texto;
-  if (row >= 0) {
-    if (view == cxGridMaterial) {
-      const morva::ui::GridColumn& c = DBGridMaterial->column(column);
-      if (c.fieldName.compare(QLatin1String("nome_material"), Qt::CaseInsensitive) == 0) texto = HintMaterial(row);
-    } else {
-      for (const auto& s : m_slots) {
-        if (!s || s->cxGridFor != view || !s->grade) continue;
-        const QString campo = s->grade->column(column).fieldName.toLower();
-        if (campo == morva::quotation::colunaFornecedor(QStringLiteral("valor_unitario"), s->n) ||
-            campo == morva::quotation::colunaFornecedor(QStringLiteral("valor_total"), s->n))
-          texto = HintPreco(row, s->n);
-      }
-    }
-  }
+  const QString texto = row >= 0 ? hintDaCelula(view, row, column) : QString();
   if (texto.isEmpty()) {
     escondeHint();
     return;
@@ -1268,6 +655,23 @@ void TF_CotacaoCompraDetalhe::mostraHint(QTableView* view, const QPoint& pos, co
   m_hintTexto = texto;
   QToolTip::showText(globalPos, texto, view->viewport(), QRect(), kPausaHint);
   TimerHint->start();
+}
+
+// The material's name cell tells about the material; a slot's unit price and
+// total cells tell how far the total is from the "Valor Ideal".
+QString TF_CotacaoCompraDetalhe::hintDaCelula(QTableView* view, int row, int column) const {
+  if (view == cxGridMaterial) {
+    const QString campo = DBGridMaterial->column(column).fieldName;
+    return campo.compare(QLatin1String("nome_material"), Qt::CaseInsensitive) == 0 ? HintMaterial(row) : QString();
+  }
+  for (Coluna* s : m_slots) {
+    if (!s || s->grade() != view || !s->adaptador()) continue;
+    const QString campo = s->adaptador()->column(column).fieldName.toLower();
+    for (const char* preco : {"valor_unitario", "valor_total"})
+      if (campo == morva::quotation::colunaFornecedor(QLatin1String(preco), s->numero()))
+        return HintPreco(row, s->numero());
+  }
+  return {};
 }
 
 void TF_CotacaoCompraDetalhe::escondeHint() {
@@ -1286,14 +690,12 @@ QString TF_CotacaoCompraDetalhe::HintMaterial(int row) const {
   // Read once per material while the pivot stays as it is (the hint follows the mouse).
   auto conhecido = m_solicitantes.constFind(codigo.toLongLong());
   if (conhecido == m_solicitantes.constEnd()) {
-    Query q;
-    q.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-    q.setSql(sqld::sqlSolicitante());
-    q.paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
-    q.paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
-    q.paramByName(QStringLiteral("codigo_material")).setValue(codigo);
-    q.open();
-    conhecido = m_solicitantes.insert(codigo.toLongLong(), q.isEmpty() ? QString() : q.field(0).asString());
+    std::unique_ptr<Query> q(sessionQuery(nullptr, sqld::sqlSolicitante()));
+    morva::db::bindValues(*q, {{QStringLiteral("ano_processo"), anoProcesso()},
+                               {QStringLiteral("numero_processo"), numeroProcesso()},
+                               {QStringLiteral("codigo_material"), codigo}});
+    q->open();
+    conhecido = m_solicitantes.insert(codigo.toLongLong(), q->isEmpty() ? QString() : q->field(0).asString());
   }
   const QString solicitante = conhecido.value();
   const QString codigoTexto = codigo.isNull() ? QString() : QString::number(codigo.toLongLong());
@@ -1313,13 +715,4 @@ QString TF_CotacaoCompraDetalhe::HintPreco(int row, int n) const {
   if (p == 0) return tr("Valor Ideal");
   const QString numero = morva::i18n::formatFloat(QStringLiteral(",0.00%"), qAbs(p));
   return p < 0 ? numero + tr(" menor que o ideal") : numero + tr(" maior que o ideal");
-}
-
-bool TF_CotacaoCompraDetalhe::vencedorCelula(int row, int n) const {
-  if (!Q_Material->isActive() || row < 0 || row >= Q_Material->recordCount()) return false;
-  const Slot* s = slot(n);
-  const int coluna = m_variosVencedores ? (s ? s->colunaVencedor : -1) : m_colunaVencedor;
-  if (coluna < 0) return false;
-  const int v = Q_Material->value(row, coluna).toInt();
-  return m_variosVencedores ? v == 1 : v == n;
 }

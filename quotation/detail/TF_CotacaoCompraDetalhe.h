@@ -18,10 +18,13 @@
 // storing, leaving and the question about unsaved changes are the record
 // form's (TF_DetailGrid2). The form rebuilds its content on every show.
 //
-// Every slot has its own copy of the template controls and data sets, named
-// by the template's name + "_" + n (Q_Fornecedor_3, cxGridFor_3 ...). Column
-// sets are built on demand, never destroyed while the form lives, and reused
-// for every process; slots above the current N stay hidden.
+// Every slot is a SupplierColumn (SupplierColumn.h) with its own copy of the
+// template controls and data sets, named by the template's name + "_" + n
+// (Q_Fornecedor_3, cxGridFor_3 ...). Columns are built on demand, never
+// destroyed while the form lives, and reused for every process; slots above
+// the current N stay hidden. The form keeps the layout, the material pivot,
+// the stage (DetalheEstagio.h) and the work between columns; its controls are
+// found by object name (componente / componenteSlot).
 //
 // Commands whose dialogs live elsewhere (pickers, invitations, winners,
 // closing, observations, payment conditions, credits) reach them through the
@@ -33,20 +36,19 @@
 #include <QVariant>
 
 #include <functional>
-#include <memory>
+#include <initializer_list>
 #include <vector>
 
 #include "framework/records/TF_DetailGrid2.h"
+#include "platform/db/Bind.h"
 #include "platform/db/Query.h"
+#include "quotation/detail/DetalheEstagio.h"
+#include "quotation/detail/SupplierColumn.h"
 
 class QCheckBox;
-class QComboBox;
 class QDialog;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QScrollArea;
 class QTableView;
 class QTimer;
@@ -145,8 +147,12 @@ public:
 
   // The participant query of slot n (nullptr when the slot is not built).
   morva::db::Query* QueryFornecedor(int n) const;
+  // The material pivot (Q_Material), as the pickers and dialogs read it.
+  morva::db::Query* material() const { return Q_Material; }
   // Number of participants of the process as last laid out.
   int NumeroFornecedores() const { return m_numFornecedores; }
+  // The highest slot whose column set was built.
+  int UltimoIndiceFornecedorCriado() const { return m_ultimoIndiceCriado; }
 
   // The process being shown (the browser's current row).
   int anoProcesso() const;
@@ -159,78 +165,16 @@ public:
   // Stores the process when its row is being edited and reopens it for editing.
   void GravaProcessoSeEditando();
 
-  // ---- form state -----------------------------------------------------------
-  int FUltimoIndiceFornecedorCriado = 0;
-  bool FInserindoFornecedor = false;
-  int FItensRastreados = -1;
-  bool FConsultandoMaterial = false;
-  int v_permiteAlterar = 0;
+  // ---- state read by the dialogs of the process -------------------------------
+  // Materials of the process with a BRC material type (-1: none read yet or the rule is off).
+  int ItensRastreados() const { return m_itensRastreados; }
+  // PERMITE_PRORROGAR_ENTR_VENC of the buyer, as read on show.
+  int PermiteAlterar() const { return m_permiteAlterar; }
+  // Set by the justification dialog when a justification was stored.
   bool v_informouJustificativa = false;
-  QPointer<TF_Loading> FLoading;
+  // The wait window of the running operation (null when none).
+  TF_Loading* carregando() const;
 
-  // ---- data sets ------------------------------------------------------------
-  morva::db::Query* Q_Material = nullptr;
-  morva::db::UpdateSet* Upd_Material = nullptr;
-  morva::db::Query* Q_Fornecedor = nullptr;       // template of the slots
-  morva::db::UpdateSet* Upd_Fornecedor = nullptr; // template of the slots
-  morva::db::Query* Q_PrazoPagamento = nullptr;   // template of the slots
-  morva::db::Query* Q_TotalFornecedores = nullptr;
-  morva::db::Query* Q_VerificaConversao = nullptr;
-  morva::db::Query* Q_Parametros = nullptr;
-  morva::db::Query* Q_ExisteVencedor = nullptr;
-  morva::db::Query* Q_ExisteOrdemCompra = nullptr;
-  morva::db::Query* Q_Dados_Empresa = nullptr;
-  morva::db::Query* Q_InsereFornecedor = nullptr;
-  morva::db::Query* Q_GeraCotacao = nullptr;
-  morva::db::Query* Q_VerificaSolicitacao = nullptr;
-  morva::db::Query* Q_FornecedorHomologBRC = nullptr;
-  morva::db::Query* Q_TipoMaterialHomologBRC = nullptr;
-
-  // ---- header and tool bar --------------------------------------------------
-  QLabel* lblProcessoCompra = nullptr;
-  QLineEdit* edtProcessoCompra = nullptr;
-  TDBEdit* edtDescricao = nullptr;
-  TDBEdit* edtLocalEntrega = nullptr;
-  QToolButton* b_Local = nullptr;
-  QLineEdit* edtDescricaoLocal = nullptr;
-  QLineEdit* edtDataAbertura = nullptr;
-  QLabel* lblOrdemCompra = nullptr;
-  QLineEdit* edtOrdemCompra = nullptr;
-  QCheckBox* chkRedespacho = nullptr;
-  QLabel* lblDestino = nullptr;
-  QLineEdit* edtDestino = nullptr;
-  QToolButton* B_Localiza = nullptr;
-  QToolButton* b_EnviarConvite = nullptr;
-  QToolButton* b_vencedor = nullptr;
-  QToolButton* b_FecharCotacao = nullptr;
-
-  // ---- left column, centre, right column ------------------------------------
-  QToolButton* b_AdicionaSolicitacao = nullptr;
-  QToolButton* b_ExcluiSolicitacao = nullptr;
-  QToolButton* btnAdicionaFornecedor = nullptr;
-  QLabel* imgBRCFOOD = nullptr;
-  QTableView* cxGridMaterial = nullptr;
-  morva::ui::GridAdapter* DBGridMaterial = nullptr;
-  QScrollArea* sbFornecedores = nullptr;
-  QWidget* pnlFornecedores = nullptr;  // the row of slot column sets inside the scroll area
-  QToolButton* SpeedButton2 = nullptr;
-  QToolButton* SpeedButton3 = nullptr;
-  QTableView* cxGridValorIdeal = nullptr;
-  morva::ui::GridAdapter* DBGridValorIdeal = nullptr;
-  QLabel* lblTotalValorIdeal = nullptr;
-  QWidget* pnlFornecedor = nullptr;  // the template column set (always hidden)
-  QTimer* TimerHint = nullptr;
-
-signals:
-  // The browser's list is to be reloaded (when the form closes).
-  void recarregaLista();
-
-protected:
-  void FormShow() override;
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
-public:
   // ---- command handlers -----------------------------------------------------
   void B_LocalizaClick();
   void b_LocalClick();
@@ -281,41 +225,99 @@ public:
   // a winning cell bold blue on aqua (odd) or #FFFF80 (even).
   static QColor corSlot(int n);
   static QColor corVencedor(int n);
-  // The caption of a slot's close button and the hint of its status picture
-  // for a participant status (0 open, 1 invited, 2 finished on the web, 3 closed).
-  static QString textoEncerrarCotacao(int situacao);
-  static QString hintSituacao(int situacao);
   // Whether the cell of slot n in pivot row `row` is drawn as a winner.
   bool vencedorCelula(int row, int n) const;
 
+signals:
+  // The browser's list is to be reloaded (when the form closes).
+  void recarregaLista();
+
+protected:
+  void FormShow() override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-  struct Slot;
+  using Coluna = morva::quotation::SupplierColumn;
   void buildForm();
+  void buildToolBar();
   void buildHeader(QWidget* host);
   QWidget* buildLeftColumn();
+  void buildLegendas(QWidget* coluna);
   QWidget* buildRightColumn();
-  std::unique_ptr<Slot> buildSlot(int n, QWidget* parent);
-  Slot* slot(int n) const;
-  void Q_FornecedorAfterOpen(int n);
+  Coluna* slot(int n) const;
+  void comandoDaColuna(int n, Coluna::Comando c);
   void Q_MaterialAfterOpen();
   void aplicaEstagio();
+  void aplicaEstagio(const morva::quotation::Estagio& e);
+  morva::quotation::SituacaoProcesso situacaoParticipantes() const;
   void layoutSlots();
   void alinhaColunas();
   void atualizaGrades();
   void atualizaCabecalho();
-  void atualizaRotulosFornecedor(int n);
-  void atualizaPrazoPagamento(int n);
   void lerPermiteAlterar();
   void mostraHint(QTableView* view, const QPoint& pos, const QPoint& globalPos);
+  QString hintDaCelula(QTableView* view, int row, int column) const;
   void escondeHint();
   void sincronizaRolagem(QTableView* view);
   void abreParametrosDoProcesso();
   QVariant campoProcesso(const char* nome) const;
   bool slotComFornecedor(int n) const;
+  void abre(morva::db::Query* q, std::initializer_list<morva::db::NamedValue> parametros);
+  bool excluiSolicitacaoEscolhida(const QVariant& material, const QVariant& idCotacao);
+  void excluiSolicitacoesDoMaterial(const QVariant& material, const QVariant& idCotacao);
 
-  std::vector<std::unique_ptr<Slot>> m_slots;  // index n - 1
-  std::unique_ptr<Slot> m_template;            // the template column set (never shown)
-  QList<QPointer<QTableView>> m_grades;        // every grid that scrolls with the materials
+  // ---- form state -----------------------------------------------------------
+  bool FInserindoFornecedor = false;
+  bool FConsultandoMaterial = false;
+  int m_itensRastreados = -1;
+  int m_permiteAlterar = 0;
+  QPointer<TF_Loading> m_loading;
+  // What every column reads from the form (pivot, parameters, permission).
+  morva::quotation::ContextoColunas m_contexto;
+
+  // ---- data sets ------------------------------------------------------------
+  morva::db::Query* Q_Material = nullptr;
+  morva::db::Query* Q_TotalFornecedores = nullptr;
+  morva::db::Query* Q_VerificaConversao = nullptr;
+  morva::db::Query* Q_Parametros = nullptr;
+  morva::db::Query* Q_ExisteVencedor = nullptr;
+  morva::db::Query* Q_ExisteOrdemCompra = nullptr;
+  morva::db::Query* Q_Dados_Empresa = nullptr;
+  morva::db::Query* Q_InsereFornecedor = nullptr;
+  morva::db::Query* Q_GeraCotacao = nullptr;
+  morva::db::Query* Q_VerificaSolicitacao = nullptr;
+
+  // ---- controls -------------------------------------------------------------
+  QLabel* lblProcessoCompra = nullptr;
+  QLineEdit* edtProcessoCompra = nullptr;
+  TDBEdit* edtDescricao = nullptr;
+  TDBEdit* edtLocalEntrega = nullptr;
+  QLineEdit* edtDescricaoLocal = nullptr;
+  QLineEdit* edtDataAbertura = nullptr;
+  QLabel* lblOrdemCompra = nullptr;
+  QLineEdit* edtOrdemCompra = nullptr;
+  QCheckBox* chkRedespacho = nullptr;
+  QLabel* lblDestino = nullptr;
+  QLineEdit* edtDestino = nullptr;
+  QToolButton* b_EnviarConvite = nullptr;
+  QToolButton* b_vencedor = nullptr;
+  QToolButton* b_FecharCotacao = nullptr;
+  QToolButton* b_AdicionaSolicitacao = nullptr;
+  QToolButton* b_ExcluiSolicitacao = nullptr;
+  QToolButton* btnAdicionaFornecedor = nullptr;
+  QLabel* imgBRCFOOD = nullptr;
+  QTableView* cxGridMaterial = nullptr;
+  morva::ui::GridAdapter* DBGridMaterial = nullptr;
+  QScrollArea* sbFornecedores = nullptr;
+  QWidget* pnlFornecedores = nullptr;  // the row of slot column sets inside the scroll area
+  QLabel* lblTotalValorIdeal = nullptr;
+  QTimer* TimerHint = nullptr;
+
+  std::vector<Coluna*> m_slots;   // index n - 1 (null: not built)
+  int m_ultimoIndiceCriado = 0;
+  Coluna* m_template = nullptr;   // the template column set (never shown)
+  QList<QPointer<QTableView>> m_grades;  // every grid that scrolls with the materials
   int m_numFornecedores = 0;
   QString m_converter;
   QPointer<QDialog> m_observacao;
@@ -329,23 +331,14 @@ private:
   // While above 0, GravaFornecedor leaves reading the pivot again to
   // GravaFornecedores (and marks that it is due).
   int m_recargaMaterialAdiada = 0;
-  // Column of the pivot holding the winning slot of each material (-1: none).
-  int m_colunaVencedor = -1;
+  bool m_materialARecarregar = false;
   // Requester of each material of the pivot as the hint read it (material -> "code - name").
   mutable QHash<qlonglong, QString> m_solicitantes;
-  bool m_materialARecarregar = false;
   // The company's parameters as last read (Q_Parametros).
-  bool m_variosVencedores = false;
   int m_utilizaProcessoWeb = 0;
   bool m_utilizaNormativaBrc = false;
-  QString m_metodoPrazoEntrega;
   bool m_rolando = false;
   QWidget* m_colunaEsquerda = nullptr;
   QWidget* m_colunaDireita = nullptr;
   QLabel* m_rodapeMaterial = nullptr;
-  QWidget* m_templateHost = nullptr;
-  // The participants' payment conditions while OpenQueryFornecedor fills the
-  // slots from one reading; null otherwise.
-  struct PrazosParticipantes;
-  const PrazosParticipantes* m_prazos = nullptr;
 };

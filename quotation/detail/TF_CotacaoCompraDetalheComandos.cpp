@@ -1,14 +1,13 @@
 // The quotation detail: commands of the process header, requests and
-// participants, and the close behaviour.
+// participants (the supplier columns' included), and the close behaviour.
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
+#include "boundary/shared/SessionQuery.h"
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/base/TF_Loading.h"
 #include "framework/lookups/SharedLookups.h"
@@ -16,16 +15,16 @@
 #include "framework/lookups/TF_PesquisaGlobal2.h"
 #include "framework/records/DBControls.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/BusyScopes.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/DialogService.h"
-#include "quotation/detail/DetalheSlot.h"
 #include "quotation/detail/DetalheSql.h"
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 
 using morva::db::Query;
+using morva::db::Transaction;
+using morva::sessionQuery;
 namespace sqld = morva::quotation::detalhe;
 using morva::quotation::colunaFornecedor;
 
@@ -33,6 +32,15 @@ namespace {
 
 void garanteLookups() {
   if (!F_PesquisaGlobal() || !F_PesquisaGlobal2()) morva::framework::createSharedLookupForms();
+}
+
+QString k(const char* nome) { return QString::fromLatin1(nome); }
+
+// Runs a statement of the detail with its parameters.
+void executa(const QStringList& sql, std::initializer_list<morva::db::NamedValue> parametros) {
+  std::unique_ptr<Query> q(sessionQuery(nullptr, sql));
+  morva::db::bindValues(*q, parametros);
+  q->execSql();
 }
 
 }  // namespace
@@ -50,20 +58,20 @@ void TF_CotacaoCompraDetalhe::b_LocalClick() {
   if (!F_PesquisaGlobal2()->Open(sqld::sqlLocaisEntrega().join(u'\n'), 1, codigo, pgWordSearch, 1, 2)) return;
   if (codigo.isNull()) return;
   MainTable->edit();
-  MainTable->fieldByName(QStringLiteral("sequencial_local_entrega")).setValue(codigo);
+  MainTable->fieldByName(k("sequencial_local_entrega")).setValue(codigo);
   edtLocalEntrega->refresh();
   edtLocalEntregaExit();
 }
 
 void TF_CotacaoCompraDetalhe::edtLocalEntregaExit() {
   if (!MainTable || !MainTable->isActive() || MainTable->isEmpty()) return;
-  const QVariant codigo = MainTable->fieldByName(QStringLiteral("sequencial_local_entrega")).value();
+  const QVariant codigo = MainTable->fieldByName(k("sequencial_local_entrega")).value();
   const QVariant descricao =
       codigo.isNull() ? QVariant()
                       : morva::LookupValue(QStringLiteral("MORVA_MAT.LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),
                                            QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"), QString(), codigo);
   if (MainTable->isEditing()) {
-    if (morva::db::Field* f = MainTable->findField(QStringLiteral("descricao_local"))) f->setValue(descricao);
+    if (morva::db::Field* f = MainTable->findField(k("descricao_local"))) f->setValue(descricao);
   }
   edtDescricaoLocal->setText(descricao.toString());
 }
@@ -72,7 +80,7 @@ void TF_CotacaoCompraDetalhe::chkRedespachoClick() {
   const bool marcado = chkRedespacho->isChecked();
   if (MainTable && MainTable->isActive() && !MainTable->isEmpty()) {
     MainTable->edit();
-    MainTable->fieldByName(QStringLiteral("redespacho")).setValue(marcado ? 1 : 0);
+    MainTable->fieldByName(k("redespacho")).setValue(marcado ? 1 : 0);
   }
   lblDestino->setVisible(marcado);
   edtDestino->setVisible(marcado);
@@ -98,7 +106,7 @@ void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick() {
   GravaProcessoSeEditando();
   // The picker shows this wait window while it works; it goes with the command.
   std::unique_ptr<TF_Loading> espera(new TF_Loading);
-  FLoading = espera.get();
+  m_loading = espera.get();
   if (const auto& g = ganchos().IncluirSolicitacao) g(*this);
 }
 
@@ -106,90 +114,16 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick() {
   if (!Q_Material->isActive() || Q_Material->isEmpty()) return;
   if (!morva::ui::dialogs().confirm(tr("Deseja excluir a solicitação?"))) return;
   PostaMaterial();
-  const QVariant material = Q_Material->fieldByName(QStringLiteral("codigo_material")).value();
-  const QVariant idCotacao = idCotacaoCompra();
-
-  Q_VerificaSolicitacao->close();
-  Q_VerificaSolicitacao->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
-  Q_VerificaSolicitacao->paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
-  Q_VerificaSolicitacao->paramByName(QStringLiteral("codigo_material")).setValue(material);
-  Q_VerificaSolicitacao->open();
+  const QVariant material = Q_Material->fieldByName(k("codigo_material")).value();
+  abre(Q_VerificaSolicitacao, {{k("ano_processo"), anoProcesso()},
+                               {k("numero_processo"), numeroProcesso()},
+                               {k("codigo_material"), material}});
   const bool varias = !Q_VerificaSolicitacao->isEmpty();
   Q_VerificaSolicitacao->close();
-
   if (varias) {
-    // The buyer picks which request of the material leaves the process.
-    garanteLookups();
-    TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal();
-    QStringList sql = sqld::sqlSolicitacoesMaterial();
-    sql << QStringLiteral(" ORDER BY s.ano_solicitacao, s.numero_solicitacao");
-    pesquisa->Query->close();
-    pesquisa->Query->setSql(sql);
-    pesquisa->Query->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
-    pesquisa->Query->paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
-    pesquisa->Query->paramByName(QStringLiteral("codigo_material")).setValue(material);
-    pesquisa->ResultField = 1;
-    pesquisa->WordSearch = false;
-    QVariant escolha;
-    if (!pesquisa->Open(escolha) || escolha.isNull()) return;
-    // "year/number": the year before the slash, the number after it.
-    const QStringList partes = escolha.toString().split(u'/');
-    if (partes.size() != 2) return;
-    bool okAno = false, okNumero = false;
-    const int anoSolicitacao = partes[0].trimmed().toInt(&okAno);
-    const qlonglong numeroSolicitacao = partes[1].trimmed().toLongLong(&okNumero);
-    if (!okAno || !okNumero) return;
-
-    std::unique_ptr<Query> libera(sqld::novaQuery(nullptr, sqld::sqlLiberaSolicitacao()));
-    std::unique_ptr<Query> quantidade(sqld::novaQuery(nullptr, sqld::sqlAtualizaQuantidadeMaterial()));
-    sqld::emTransacao([&] {
-      libera->paramByName(QStringLiteral("ano_solicitacao")).setValue(anoSolicitacao);
-      libera->paramByName(QStringLiteral("numero_solicitacao")).setValue(numeroSolicitacao);
-      libera->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
-      libera->paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
-      libera->execSql();
-      // The proposal rows follow the quantity of the requests left (the
-      // offered quantity of open participants only).
-      if (!idCotacao.isNull()) {
-        quantidade->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
-        quantidade->paramByName(QStringLiteral("codigo_material")).setValue(material);
-        quantidade->execSql();
-      }
-    });
-
-    MontaConsultaMateriais();
-    if (Q_Material->locate(QStringLiteral("codigo_material"), material)) {
-      const QVariant novaQuantidade = Q_Material->fieldByName(QStringLiteral("qtde_convertida_solicitacao")).value();
-      bool alterou = false;
-      for (int n = 1; n <= m_numFornecedores; ++n) {
-        const QString campo = colunaFornecedor(QStringLiteral("quantidade_compra"), n);
-        morva::db::Field* f = Q_Material->findField(campo);
-        if (!f || Q_Material->isFieldReadOnly(campo)) continue;
-        Q_Material->edit();
-        f->setValue(novaQuantidade);
-        alterou = true;
-      }
-      if (alterou) PostaMaterial();
-    }
+    if (!excluiSolicitacaoEscolhida(material, idCotacaoCompra())) return;
   } else {
-    std::unique_ptr<Query> libera(sqld::novaQuery(nullptr, sqld::sqlLiberaSolicitacoesMaterial()));
-    std::unique_ptr<Query> propostas(sqld::novaQuery(nullptr, sqld::sqlExcluiPropostasMaterial()));
-    std::unique_ptr<Query> totais(sqld::novaQuery(nullptr, sqld::sqlAtualizaTotaisFornecedores()));
-    sqld::emTransacao([&] {
-      libera->paramByName(QStringLiteral("ano_processo")).setValue(anoProcesso());
-      libera->paramByName(QStringLiteral("numero_processo")).setValue(numeroProcesso());
-      libera->paramByName(QStringLiteral("codigo_material")).setValue(material);
-      libera->execSql();
-      if (!idCotacao.isNull()) {
-        propostas->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
-        propostas->paramByName(QStringLiteral("codigo_material")).setValue(material);
-        propostas->execSql();
-        totais->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
-        totais->execSql();
-      }
-    });
-    MontaConsultaMateriais();
-    if (Q_Material->isEmpty()) FItensRastreados = -1;
+    excluiSolicitacoesDoMaterial(material, idCotacaoCompra());
   }
 
   // Every participant is re-totalled and stored, then read again.
@@ -204,6 +138,74 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick() {
   atualizaGrades();
 }
 
+// The material has several requests: the buyer picks which leaves the process;
+// the material stays, and open participants offer the quantity left. False
+// when none was picked.
+bool TF_CotacaoCompraDetalhe::excluiSolicitacaoEscolhida(const QVariant& material, const QVariant& idCotacao) {
+  garanteLookups();
+  TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal();
+  QStringList sql = sqld::sqlSolicitacoesMaterial();
+  sql << QStringLiteral(" ORDER BY s.ano_solicitacao, s.numero_solicitacao");
+  pesquisa->Query->close();
+  pesquisa->Query->setSql(sql);
+  morva::db::bindValues(*pesquisa->Query, {{k("ano_processo"), anoProcesso()},
+                                           {k("numero_processo"), numeroProcesso()},
+                                           {k("codigo_material"), material}});
+  pesquisa->ResultField = 1;
+  pesquisa->WordSearch = false;
+  QVariant escolha;
+  if (!pesquisa->Open(escolha) || escolha.isNull()) return false;
+  // "year/number": the year before the slash, the number after it.
+  const QStringList partes = escolha.toString().split(u'/');
+  if (partes.size() != 2) return false;
+  bool okAno = false, okNumero = false;
+  const int anoSolicitacao = partes[0].trimmed().toInt(&okAno);
+  const qlonglong numeroSolicitacao = partes[1].trimmed().toLongLong(&okNumero);
+  if (!okAno || !okNumero) return false;
+
+  Transaction tx(morva::sessionConnection(), Transaction::CommitJoined);
+  executa(sqld::sqlLiberaSolicitacao(), {{k("ano_solicitacao"), anoSolicitacao},
+                                         {k("numero_solicitacao"), numeroSolicitacao},
+                                         {k("ano_processo"), anoProcesso()},
+                                         {k("numero_processo"), numeroProcesso()}});
+  // The proposal rows follow the quantity of the requests left (the offered
+  // quantity of open participants only).
+  if (!idCotacao.isNull())
+    executa(sqld::sqlAtualizaQuantidadeMaterial(), {{k("id_cotacao_compra"), idCotacao}, {k("codigo_material"), material}});
+  tx.commit();
+
+  MontaConsultaMateriais();
+  if (!Q_Material->locate(k("codigo_material"), material)) return true;
+  const QVariant novaQuantidade = Q_Material->fieldByName(k("qtde_convertida_solicitacao")).value();
+  bool alterou = false;
+  for (int n = 1; n <= m_numFornecedores; ++n) {
+    const QString campo = colunaFornecedor(k("quantidade_compra"), n);
+    morva::db::Field* f = Q_Material->findField(campo);
+    if (!f || Q_Material->isFieldReadOnly(campo)) continue;
+    Q_Material->edit();
+    f->setValue(novaQuantidade);
+    alterou = true;
+  }
+  if (alterou) PostaMaterial();
+  return true;
+}
+
+// The only request of the material leaves: the material and its proposal rows
+// go, the participants' totals follow.
+void TF_CotacaoCompraDetalhe::excluiSolicitacoesDoMaterial(const QVariant& material, const QVariant& idCotacao) {
+  Transaction tx(morva::sessionConnection(), Transaction::CommitJoined);
+  executa(sqld::sqlLiberaSolicitacoesMaterial(), {{k("ano_processo"), anoProcesso()},
+                                                  {k("numero_processo"), numeroProcesso()},
+                                                  {k("codigo_material"), material}});
+  if (!idCotacao.isNull()) {
+    executa(sqld::sqlExcluiPropostasMaterial(), {{k("id_cotacao_compra"), idCotacao}, {k("codigo_material"), material}});
+    executa(sqld::sqlAtualizaTotaisFornecedores(), {{k("id_cotacao_compra"), idCotacao}});
+  }
+  tx.commit();
+  MontaConsultaMateriais();
+  if (Q_Material->isEmpty()) m_itensRastreados = -1;
+}
+
 // ---------------------------------------------------------------------------
 // Participants
 // ---------------------------------------------------------------------------
@@ -212,23 +214,19 @@ void TF_CotacaoCompraDetalhe::btnAdicionaFornecedorClick() {
   GravaProcessoSeEditando();
   FInserindoFornecedor = true;
   std::unique_ptr<TF_Loading> espera(new TF_Loading);
-  FLoading = espera.get();
-  struct Depois {
-    TF_CotacaoCompraDetalhe* f;
-    std::unique_ptr<TF_Loading>& espera;
-    ~Depois() {
-      // Also when the picker fails: the screen shows what the database holds.
-      f->FInserindoFornecedor = false;
-      morva::ui::runGuarded(
-          [this] {
-            f->Recarrega();
-            for (int n = 1; n <= f->NumeroFornecedores(); ++n) f->rdgFretePorContaClick(n);
-            f->HabilitaDesabilitaBotaoVencedor();
-          },
-          f);
-      espera.reset();
-    }
-  } depois{this, espera};
+  m_loading = espera.get();
+  // Also when the picker fails: the screen shows what the database holds.
+  auto depois = qScopeGuard([this, &espera] {
+    FInserindoFornecedor = false;
+    morva::ui::runGuarded(
+        [this] {
+          Recarrega();
+          for (int n = 1; n <= m_numFornecedores; ++n) rdgFretePorContaClick(n);
+          HabilitaDesabilitaBotaoVencedor();
+        },
+        this);
+    espera.reset();
+  });
   if (const auto& g = ganchos().IncluirParticipante) g(*this);
 }
 
@@ -238,34 +236,30 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant& codigo_material, 
   if (idCotacao.isNull()) throw morva::db::DbError(tr("O processo de compra ainda não foi gravado."));
 
   // 1. The next slot and the participant's key.
-  qlonglong ordem = 1;
-  {
-    std::unique_ptr<Query> q(sqld::novaQuery(nullptr, sqld::sqlProximaOrdem()));
-    q->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
-    q->open();
-    ordem = q->field(0).asInteger();
-  }
+  std::unique_ptr<Query> proxima(sessionQuery(nullptr, sqld::sqlProximaOrdem()));
+  abre(proxima.get(), {{k("id_cotacao_compra"), idCotacao}});
+  const qlonglong ordem = proxima->field(0).asInteger();
   const qlonglong id = morva::NextSequenceValue(QStringLiteral("MORVA_MAT.sq_cotacao_compra_fornecedor"));
 
   // 2 and 3. The participant (unless the supplier already takes part) and its
   // proposal rows; generating them also prices the rows a valid contract covers.
   bool inserido = false;
-  sqld::emTransacao([&] {
+  {
+    Transaction tx(morva::sessionConnection(), Transaction::CommitJoined);
+    abre(Q_InsereFornecedor, {{k("codigo_fornecedor"), codigo_fornecedor},
+                              {k("codigo_empresa"), codigoEmpresa()},
+                              {k("codigo_material"), codigo_material},
+                              {k("id_cotacao_compra_fornecedor"), id},
+                              {k("id_cotacao_compra"), idCotacao},
+                              {k("ordem"), ordem}});
+    inserido = !Q_InsereFornecedor->isEmpty() && Q_InsereFornecedor->fieldByName(k("inserido")).asInteger() == 1;
     Q_InsereFornecedor->close();
-    Q_InsereFornecedor->paramByName(QStringLiteral("codigo_fornecedor")).setValue(codigo_fornecedor);
-    Q_InsereFornecedor->paramByName(QStringLiteral("codigo_empresa")).setValue(codigoEmpresa());
-    Q_InsereFornecedor->paramByName(QStringLiteral("codigo_material")).setValue(codigo_material);
-    Q_InsereFornecedor->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setValue(id);
-    Q_InsereFornecedor->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
-    Q_InsereFornecedor->paramByName(QStringLiteral("ordem")).setValue(ordem);
-    Q_InsereFornecedor->open();
-    inserido = !Q_InsereFornecedor->isEmpty() && Q_InsereFornecedor->fieldByName(QStringLiteral("inserido")).asInteger() == 1;
-    Q_InsereFornecedor->close();
-    if (!inserido) return;
-    Q_GeraCotacao->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
-    Q_GeraCotacao->paramByName(QStringLiteral("id_cotacao_compra_fornecedor")).setValue(id);
-    Q_GeraCotacao->execSql();
-  });
+    if (inserido) {
+      morva::db::bindValues(*Q_GeraCotacao, {{k("id_cotacao_compra"), idCotacao}, {k("id_cotacao_compra_fornecedor"), id}});
+      Q_GeraCotacao->execSql();
+    }
+    tx.commit();
+  }
 
   // 4. The process stays stored and open for editing.
   GravaProcessoSeEditando();
@@ -274,40 +268,33 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant& codigo_material, 
   if (!inserido) return;
   Q_TotalFornecedores->close();  // the count is read again when next asked
   CriaComponentesFornecedor(int(ordem));
-  if (Slot* s = slot(int(ordem))) {
-    s->btnVencedor->setEnabled(false);
-    s->btnAlteraVencedor->setEnabled(false);
-    s->btnEncerrarCotacao->setEnabled(true);
-    s->btnAdicDocumento->setEnabled(true);
-    s->btnExcDocumento->setEnabled(true);
-    s->PanelFornecedorBotoes->setEnabled(true);
-  }
+  if (Coluna* s = slot(int(ordem))) s->habilitaNovo();
 }
 
 void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(int n) {
-  Slot* s = slot(n);
-  if (!s || !s->Q_Fornecedor->isActive() || s->Q_Fornecedor->isEmpty()) return;
+  Coluna* s = slot(n);
+  if (!s || !s->temParticipante()) return;
   if (MainTable && MainTable->isActive() && MainTable->state() == morva::db::DataSetState::Insert) {
     Grava();
     Altera();
   }
-  Query& q = *s->Q_Fornecedor;
-  const QString nome = q.fieldByName(QStringLiteral("razao_social_fornecedor")).asString();
+  Query& q = *s->participante();
+  const QString nome = q.fieldByName(k("razao_social_fornecedor")).asString();
   if (!morva::ui::dialogs().confirm(tr("Deseja excluir o participante %1 ?").arg(nome))) return;
 
   morva::ui::WaitOverlayScope espera(new TF_Loading, this, tr("Excluindo participante. Por favor aguarde..."));
-  FLoading = static_cast<TF_Loading*>(espera.overlay());
+  m_loading = static_cast<TF_Loading*>(espera.overlay());
   const QVariant idCotacao = idCotacaoCompra();
   if (q.isEditing()) q.cancel();
-  morva::db::applyCachedUpdates(q, morva::db::Transaction::CommitJoined, morva::db::OnSaveFailure::CancelUpdates,
+  morva::db::applyCachedUpdates(q, Transaction::CommitJoined, morva::db::OnSaveFailure::CancelUpdates,
                                 [&] { q.deleteRow(); });
   // Only after the removal is committed: the slots left are numbered 1..N again.
-  std::unique_ptr<Query> reorganiza(sqld::novaQuery(nullptr, sqld::sqlReorganizaOrdem()));
-  sqld::emTransacao([&] {
-    reorganiza->paramByName(QStringLiteral("id_cotacao_compra")).setValue(idCotacao);
-    reorganiza->execSql();
-  });
-  s->pnlFornecedor->hide();
+  {
+    Transaction tx(morva::sessionConnection(), Transaction::CommitJoined);
+    executa(sqld::sqlReorganizaOrdem(), {{k("id_cotacao_compra"), idCotacao}});
+    tx.commit();
+  }
+  s->hide();
   Recarrega();
   HabilitaDesabilitaBotaoVencedor();
 }
@@ -316,14 +303,7 @@ void TF_CotacaoCompraDetalhe::txtRazaoFornecedorClick(int n) {
   if (!slotComFornecedor(n)) return;
   PostaMaterial();
   if (const auto& g = ganchos().DetalhesFornecedor) g(*this, n);
-  Slot* s = slot(n);
-  Query* q = s->Q_Fornecedor;
-  q->close();
-  q->open();
-  if (!q->isEmpty()) {
-    s->txtRazaoFornecedor->setText(q->fieldByName(QStringLiteral("razao_social_fornecedor")).asString());
-    s->txtVendedorFornecedor->setText(q->fieldByName(QStringLiteral("vendedor")).asString());
-  }
+  slot(n)->reabre();
 }
 
 void TF_CotacaoCompraDetalhe::btnObservacaoClick(int n) {
@@ -335,8 +315,38 @@ void TF_CotacaoCompraDetalhe::btnObservacaoClick(int n) {
 void TF_CotacaoCompraDetalhe::UltimasComprasClick() {
   PostaMaterial();
   for (int n = 1; n <= m_numFornecedores; ++n)
-    if (slotComFornecedor(n) && slot(n)->Q_Fornecedor->isEditing()) slot(n)->Q_Fornecedor->post();
+    if (slotComFornecedor(n) && slot(n)->participante()->isEditing()) slot(n)->participante()->post();
   if (const auto& g = ganchos().UltimasCompras) g(*this);
+}
+
+// The commands a supplier column reports.
+void TF_CotacaoCompraDetalhe::comandoDaColuna(int n, Coluna::Comando c) {
+  using C = Coluna::Comando;
+  using Gancho = std::function<void(TF_CotacaoCompraDetalhe&, int)> Ganchos::*;
+  Gancho gancho = nullptr;
+  switch (c) {
+    case C::ExcluirParticipante: return btnExcluiFornecedorClick(n);
+    case C::DetalhesFornecedor: return txtRazaoFornecedorClick(n);
+    case C::Observacoes: return btnObservacaoClick(n);
+    case C::FretePorConta: return rdgFretePorContaClick(n);
+    case C::FormatoEnvio: return ComboPropostaClick(n);
+    case C::CadastroPrazoPagamento:
+    case C::Creditos:
+      PostaMaterial();
+      gancho = c == C::Creditos ? &Ganchos::CreditoFornecedor : &Ganchos::CadastroPrazoPagamento;
+      break;
+    case C::LocalEntrega: gancho = &Ganchos::LocalEntregaFornecedor; break;
+    case C::Moeda: gancho = &Ganchos::MoedaFornecedor; break;
+    case C::IncluirAnexo: gancho = &Ganchos::IncluirAnexo; break;
+    case C::ExcluirAnexo: gancho = &Ganchos::ExcluirAnexo; break;
+    case C::AbrirAnexo: gancho = &Ganchos::AbrirAnexo; break;
+    case C::EnviarProposta: gancho = &Ganchos::EnviarProposta; break;
+    case C::AlterarVencedor: gancho = &Ganchos::AlterarVencedor; break;
+    case C::AdicionarVencedor: gancho = &Ganchos::AdicionarVencedor; break;
+    case C::EncerrarCotacao: gancho = &Ganchos::EncerrarCotacao; break;
+  }
+  if (!gancho) return;
+  if (const auto& g = ganchos().*gancho) g(*this, n);
 }
 
 // ---------------------------------------------------------------------------
@@ -354,9 +364,9 @@ void TF_CotacaoCompraDetalhe::closeEvent(QCloseEvent* event) {
         // The form is closing: nothing shows the pivot again.
         GravaFornecedores(
             [this](int n) {
-              Slot* s = slot(n);
-              return s && s->Q_Fornecedor->isActive() &&
-                     (s->Q_Fornecedor->isEditing() || s->Q_Fornecedor->updatesPending());
+              Coluna* s = slot(n);
+              return s && s->participante()->isActive() &&
+                     (s->participante()->isEditing() || s->participante()->updatesPending());
             },
             false);
       },

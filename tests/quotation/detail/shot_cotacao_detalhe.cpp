@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, &f, [&] {
     f.setGeometry(f.screen()->availableGeometry());
     // The second row of materials is the current one, as after a click.
-    f.Q_Material->setRecNo(2);
+    f.material()->setRecNo(2);
     QTimer::singleShot(600, &f, [&] {
       ok = f.grab().save(saida);
       f.close();

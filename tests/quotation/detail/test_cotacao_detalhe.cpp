@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -52,13 +53,21 @@ QStringList coluna(QTableView* v, const QString& campo) {
   return out;
 }
 
+// A control of the form by its object name (as the screen names it).
+template <class T>
+T* ctl(const TF_CotacaoCompraDetalhe& f, const char* nome) {
+  T* c = f.componente<T>(QLatin1String(nome));
+  if (!c) qFatal("the detail has no %s named %s", T::staticMetaObject.className(), nome);
+  return c;
+}
+
 QStringList banco(const morva::test::TestDatabase& db, const QString& sql) { return db.rows(sql); }
 
 // Slots whose column is shown, left to right, with their supplier names.
 QStringList slotsVisiveis(TF_CotacaoCompraDetalhe& f) {
   QStringList out;
   QList<QPair<int, QString>> xs;
-  for (int n = 1; n <= f.FUltimoIndiceFornecedorCriado; ++n) {
+  for (int n = 1; n <= f.UltimoIndiceFornecedorCriado(); ++n) {
     auto* p = f.componenteSlot<QWidget>(QStringLiteral("pnlFornecedor"), n);
     if (p && p->isVisible())
       xs << qMakePair(p->x(), QString::number(n) + u'=' +
@@ -90,6 +99,7 @@ private slots:
   void insereFornecedorComPropostaAnteriorEContrato();
   void insereFornecedorQueJaParticipa();
   void hintsDePrecoEMaterial();
+  void pivoQueFalhaNaoDesligaHints();
   void coresDasCelulasVencedoras();
   void localEntregaERedespacho();
   void fecharGravaParticipanteEditado();
@@ -111,16 +121,16 @@ void TestCotacaoDetalhe::processoSemParticipantes() {
   bool vencedorHabilitado = true, inserindo = true;
   int linhasAposInserir = -1;
   quandoAberto(&f, [&] {
-    materiais = coluna(f.cxGridMaterial, QStringLiteral("nome_material"));
-    quantidades = coluna(f.cxGridMaterial, QStringLiteral("quantidade_solicitacao"));
-    ideal = coluna(f.cxGridValorIdeal, QStringLiteral("menor_valor"));
-    criados = f.FUltimoIndiceFornecedorCriado;
-    total = f.lblTotalValorIdeal->text();
-    vencedorHabilitado = f.b_vencedor->isEnabled();
+    materiais = coluna(ctl<QTableView>(f, "cxGridMaterial"), QStringLiteral("nome_material"));
+    quantidades = coluna(ctl<QTableView>(f, "cxGridMaterial"), QStringLiteral("quantidade_solicitacao"));
+    ideal = coluna(ctl<QTableView>(f, "cxGridValorIdeal"), QStringLiteral("menor_valor"));
+    criados = f.UltimoIndiceFornecedorCriado();
+    total = ctl<QLabel>(f, "lblTotalValorIdeal")->text();
+    vencedorHabilitado = ctl<QToolButton>(f, "b_vencedor")->isEnabled();
     // Materials come only from requests: a row inserted into the pivot goes at once.
-    f.Q_Material->append();
-    linhasAposInserir = f.Q_Material->recordCount();
-    inserindo = f.Q_Material->isEditing();
+    f.material()->append();
+    linhasAposInserir = f.material()->recordCount();
+    inserindo = f.material()->isEditing();
   });
   f.AlteraRegistro(&lista.q);
   QCOMPARE(linhasAposInserir, 2);
@@ -157,7 +167,7 @@ void TestCotacaoDetalhe::slotsConstruidosSobDemandaEReaproveitados() {
   });
   f.AlteraRegistro(&lista.q);
   QCOMPARE(primeira, QStringList({"1=FORNECEDOR TESTE 99001", "2=FORNECEDOR TESTE 99002", "3=FORNECEDOR TESTE 99003"}));
-  QCOMPARE(f.FUltimoIndiceFornecedorCriado, 3);
+  QCOMPARE(f.UltimoIndiceFornecedorCriado(), 3);
 
   QVERIFY(lista.vaiPara(602));
   QStringList nomes;
@@ -176,7 +186,7 @@ void TestCotacaoDetalhe::slotsConstruidosSobDemandaEReaproveitados() {
   QCOMPARE(segunda.size(), 7);
   QCOMPARE(segunda.last(), QStringLiteral("7=FORNECEDOR TESTE 99007"));
   QCOMPARE(nomes, QStringList());
-  QCOMPARE(f.FUltimoIndiceFornecedorCriado, 7);
+  QCOMPARE(f.UltimoIndiceFornecedorCriado(), 7);
   // The slot grids are bound to their slot's pivot columns.
   auto* grade7 = f.findChild<QTableView*>(QStringLiteral("cxGridFor_7"));
   QVERIFY(grade7);
@@ -190,7 +200,7 @@ void TestCotacaoDetalhe::slotsConstruidosSobDemandaEReaproveitados() {
   f.AlteraRegistro(&lista.q);
   QCOMPARE(terceira, primeira);
   QCOMPARE(ocultos, QList<bool>({true, true, true, true}));
-  QCOMPARE(f.FUltimoIndiceFornecedorCriado, 7);
+  QCOMPARE(f.UltimoIndiceFornecedorCriado(), 7);
   QCOMPARE(f.findChild<Query*>(QStringLiteral("Q_Fornecedor_1")), q1Antes);
   QCOMPARE(f.findChildren<Query*>(QStringLiteral("Q_Fornecedor_7")).size(), 1);
 }
@@ -210,8 +220,8 @@ void TestCotacaoDetalhe::participanteEmOutraMoedaConverteTudo() {
   QString converter, total;
   quandoAberto(&f, [&] {
     converter = f.converter();
-    ideal = coluna(f.cxGridValorIdeal, QStringLiteral("menor_valor"));
-    total = f.lblTotalValorIdeal->text();
+    ideal = coluna(ctl<QTableView>(f, "cxGridValorIdeal"), QStringLiteral("menor_valor"));
+    total = ctl<QLabel>(f, "lblTotalValorIdeal")->text();
     totais2 = coluna(f.findChild<QTableView*>(QStringLiteral("cxGridFor_2")), QStringLiteral("valor_total_2"));
   });
   f.AlteraRegistro(&lista.q);
@@ -238,8 +248,8 @@ void TestCotacaoDetalhe::duasSolicitacoesDoMaterial() {
   morva::framework::createSharedLookupForms();
   QStringList antes, depois, dispAberto, dispEncerrado, escolhas;
   quandoAberto(&f, [&] {
-    antes = coluna(f.cxGridMaterial, QStringLiteral("quantidade_solicitacao"));
-    f.Q_Material->first();  // material 99101
+    antes = coluna(ctl<QTableView>(f, "cxGridMaterial"), QStringLiteral("quantidade_solicitacao"));
+    f.material()->first();  // material 99101
     dialogs.answer(QMessageBox::Yes);
     quandoAberto(F_PesquisaGlobal(), [&] {
       Query* q = F_PesquisaGlobal()->Query;
@@ -247,8 +257,8 @@ void TestCotacaoDetalhe::duasSolicitacoesDoMaterial() {
       q->locate(QStringLiteral("Número"), QStringLiteral("2024/12"));
       F_PesquisaGlobal()->B_OK->click();
     });
-    f.b_ExcluiSolicitacao->click();
-    depois = coluna(f.cxGridMaterial, QStringLiteral("quantidade_solicitacao"));
+    ctl<QToolButton>(f, "b_ExcluiSolicitacao")->click();
+    depois = coluna(ctl<QTableView>(f, "cxGridMaterial"), QStringLiteral("quantidade_solicitacao"));
     dispAberto = coluna(f.findChild<QTableView*>(QStringLiteral("cxGridFor_1")), QStringLiteral("quantidade_compra_1"));
     dispEncerrado = coluna(f.findChild<QTableView*>(QStringLiteral("cxGridFor_2")), QStringLiteral("quantidade_compra_2"));
   });
@@ -288,10 +298,10 @@ void TestCotacaoDetalhe::excluirUnicaSolicitacaoDoMaterial() {
   QStringList materiais;
   QString totalParticipante;
   quandoAberto(&f, [&] {
-    f.Q_Material->first();
+    f.material()->first();
     dialogs.answer(QMessageBox::Yes);
-    f.b_ExcluiSolicitacao->click();
-    materiais = coluna(f.cxGridMaterial, QStringLiteral("nome_material"));
+    ctl<QToolButton>(f, "b_ExcluiSolicitacao")->click();
+    materiais = coluna(ctl<QTableView>(f, "cxGridMaterial"), QStringLiteral("nome_material"));
     totalParticipante = f.componenteSlot<QLabel>(QStringLiteral("txtValorTotal"), 1)->text();
   });
   f.AlteraRegistro(&lista.q);
@@ -405,17 +415,17 @@ void TestCotacaoDetalhe::estagiosDoProcesso() {
   bool vencedorHabilitado = false, fecharHabilitado = false, convites = false, participante = false,
        solicitacao = false, botoesVencedor = false, encerrar = false, ordem = false, redespacho = false;
   quandoAberto(&f, [&] {
-    vencedor = f.b_vencedor->text();
-    fechar = f.b_FecharCotacao->text();
-    vencedorHabilitado = f.b_vencedor->isEnabled();
-    fecharHabilitado = f.b_FecharCotacao->isEnabled();
-    convites = f.b_EnviarConvite->isEnabled();
-    participante = f.btnAdicionaFornecedor->isEnabled();
-    solicitacao = f.b_AdicionaSolicitacao->isEnabled() && f.b_ExcluiSolicitacao->isEnabled();
+    vencedor = ctl<QToolButton>(f, "b_vencedor")->text();
+    fechar = ctl<QToolButton>(f, "b_FecharCotacao")->text();
+    vencedorHabilitado = ctl<QToolButton>(f, "b_vencedor")->isEnabled();
+    fecharHabilitado = ctl<QToolButton>(f, "b_FecharCotacao")->isEnabled();
+    convites = ctl<QToolButton>(f, "b_EnviarConvite")->isEnabled();
+    participante = ctl<QToolButton>(f, "btnAdicionaFornecedor")->isEnabled();
+    solicitacao = ctl<QToolButton>(f, "b_AdicionaSolicitacao")->isEnabled() && ctl<QToolButton>(f, "b_ExcluiSolicitacao")->isEnabled();
     botoesVencedor = f.componenteSlot<QPushButton>(QStringLiteral("btnVencedor"), 1)->isEnabled();
     encerrar = f.componenteSlot<QPushButton>(QStringLiteral("btnEncerrarCotacao"), 1)->isEnabled();
-    ordem = f.edtOrdemCompra->isVisible() && f.lblOrdemCompra->isVisible();
-    redespacho = f.chkRedespacho->isEnabled();
+    ordem = ctl<QLineEdit>(f, "edtOrdemCompra")->isVisible() && ctl<QLabel>(f, "lblOrdemCompra")->isVisible();
+    redespacho = ctl<QCheckBox>(f, "chkRedespacho")->isEnabled();
   });
   f.AlteraRegistro(&lista.q);
   QTEST(vencedor, "vencedor");
@@ -463,7 +473,7 @@ void TestCotacaoDetalhe::situacaoDosParticipantes() {
   QCOMPARE(prazo, QList<bool>({true, true, true, true}));
   // Freight amounts are keyed only for "Destinatário" (slots 2 and 3).
   QCOMPARE(frete, QList<bool>({false, true, true, false}));
-  QCOMPARE(f.v_permiteAlterar, 1);
+  QCOMPARE(f.PermiteAlterar(), 1);
 }
 
 // A participant with an empty sending format shows "Web" when the company
@@ -513,7 +523,7 @@ void TestCotacaoDetalhe::usuarioSemFuncionarioNaoAlteraPrazoEncerrado() {
     prazoAberto = f.componenteSlot<QWidget>(QStringLiteral("edtPrazoEntrega"), 2)->isEnabled();
   });
   f.AlteraRegistro(&lista.q);
-  QCOMPARE(f.v_permiteAlterar, 0);
+  QCOMPARE(f.PermiteAlterar(), 0);
   QVERIFY(!prazo);
   QVERIFY(!condicao);
   QVERIFY(prazoAberto);
@@ -542,16 +552,17 @@ void TestCotacaoDetalhe::insereFornecedorComPropostaAnteriorEContrato() {
   ListaProcessos lista;
   QVERIFY(lista.vaiPara(1001));
   TF_CotacaoCompraDetalhe f;
+  // The hooks are given back as they were however the test ends.
+  QScopedValueRollback ganchos(TF_CotacaoCompraDetalhe::ganchos());
   TF_CotacaoCompraDetalhe::ganchos().IncluirParticipante = [](TF_CotacaoCompraDetalhe& d) {
     d.InsereFornecedor(99101, 99005);
   };
   QStringList visiveis;
   quandoAberto(&f, [&] {
-    f.btnAdicionaFornecedor->click();
+    ctl<QToolButton>(f, "btnAdicionaFornecedor")->click();
     visiveis = slotsVisiveis(f);
   });
   f.AlteraRegistro(&lista.q);
-  TF_CotacaoCompraDetalhe::ganchos().IncluirParticipante = nullptr;
   QCOMPARE(visiveis, QStringList({"1=FORNECEDOR TESTE 99005"}));
   QCOMPARE(banco(s.db, "SELECT f.ordem, f.codigo_moeda, f.desconto, f.tipo_desconto, f.tipo_frete, f.valor_frete,"
                        " f.prazo_entrega, f.sequencial_local_entrega, f.id_condicao_pagamento_compra,"
@@ -582,7 +593,7 @@ void TestCotacaoDetalhe::insereFornecedorQueJaParticipa() {
   bool ok = false;
   quandoAberto(&f, [&] {
     ok = morva::ui::runGuarded([&] { f.InsereFornecedor(99101, 99001); });
-    criados = f.FUltimoIndiceFornecedorCriado;
+    criados = f.UltimoIndiceFornecedorCriado();
   });
   f.AlteraRegistro(&lista.q);
   QVERIFY(ok);
@@ -635,6 +646,41 @@ void TestCotacaoDetalhe::hintsDePrecoEMaterial() {
   QCOMPARE(mostrado, acima);
 }
 
+// A refresh whose material pivot fails shows the failure and leaves the hints
+// working: once the pivot opens again, the price cells show theirs.
+void TestCotacaoDetalhe::pivoQueFalhaNaoDesligaHints() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1102) + sqlSolicitacao(1102, 1, 1, 10) + sqlParticipante(1102, 1, 1) +
+            sqlParticipante(1102, 2, 2) + sqlPreco(1102, 1, 1, 8) + sqlPreco(1102, 2, 1, 10));
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1102));
+  TF_CotacaoCompraDetalhe f;
+  QStringList mensagens;
+  bool abertoAposFalha = true;
+  QString mostrado;
+  quandoAberto(&f, [&] {
+    // The pivot reads the BRC material types: without that table it fails.
+    s.db.exec("ALTER TABLE morva_mat.brc_tipo_material RENAME TO brc_tipo_material_fora");
+    ctl<QToolButton>(f, "B_Localiza")->click();
+    mensagens = dialogs.messageTexts();
+    abertoAposFalha = f.material()->isActive();
+    s.db.exec("ALTER TABLE morva_mat.brc_tipo_material_fora RENAME TO brc_tipo_material");
+    f.material()->open();  // the pivot read again, as after storing a participant
+    auto* grade = ctl<QTableView>(f, "cxGridFor_2");
+    const QRect cel = grade->visualRect(grade->model()->index(0, 1));
+    QMouseEvent ev(QEvent::MouseMove, cel.center(), grade->viewport()->mapToGlobal(cel.center()), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grade->viewport(), &ev);
+    mostrado = f.hintAtual();
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(mensagens.size(), 1);
+  QVERIFY2(mensagens.value(0).contains(QLatin1String("brc_tipo_material")), qPrintable(mensagens.value(0)));
+  QVERIFY(!abertoAposFalha);
+  QCOMPARE(mostrado, QStringLiteral("25,00% maior que o ideal"));
+}
+
 // Winning cells are bold blue on aqua (odd slots) or #FFFF80 (even slots);
 // other cells take the slot's colour. Demo process 102 has its winners, and
 // company 1 allows several winners per material (VENCEDOR_n decides).
@@ -663,7 +709,7 @@ void TestCotacaoDetalhe::coresDasCelulasVencedoras() {
         if (fundo == TF_CotacaoCompraDetalhe::corVencedor(n)) {
           QVERIFY(negrito);
           QCOMPARE(i.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 0xFF));
-          achados << QStringLiteral("%1|%2").arg(n).arg(f.Q_Material->value(r, f.Q_Material->fieldByName("codigo_material").index()).toLongLong());
+          achados << QStringLiteral("%1|%2").arg(n).arg(f.material()->value(r, f.material()->fieldByName("codigo_material").index()).toLongLong());
         } else {
           QCOMPARE(fundo, TF_CotacaoCompraDetalhe::corSlot(n));
           QVERIFY(!negrito);
@@ -697,19 +743,19 @@ void TestCotacaoDetalhe::localEntregaERedespacho() {
   bool destinoAntes = true, destinoDepois = false;
   quandoAberto(&f, [&] {
     quandoAberto(F_PesquisaGlobal2(), [] { F_PesquisaGlobal2()->B_Cancela->click(); });
-    f.b_Local->click();
-    localAposCancelar = f.edtLocalEntrega->text();
+    ctl<QToolButton>(f, "b_Local")->click();
+    localAposCancelar = ctl<QLineEdit>(f, "edtLocalEntrega")->text();
     quandoAberto(F_PesquisaGlobal2(), [] {
       F_PesquisaGlobal2()->Query->locate(QStringLiteral("Código"), 3);
       F_PesquisaGlobal2()->B_OK->click();
     });
-    f.b_Local->click();
-    localEscolhido = f.edtLocalEntrega->text();
-    descricao = f.edtDescricaoLocal->text();
-    destinoAntes = f.edtDestino->isVisible();
-    f.chkRedespacho->click();
-    destinoDepois = f.edtDestino->isVisible() && f.lblDestino->isVisible();
-    destino = f.edtDestino->text();
+    ctl<QToolButton>(f, "b_Local")->click();
+    localEscolhido = ctl<QLineEdit>(f, "edtLocalEntrega")->text();
+    descricao = ctl<QLineEdit>(f, "edtDescricaoLocal")->text();
+    destinoAntes = ctl<QLineEdit>(f, "edtDestino")->isVisible();
+    ctl<QCheckBox>(f, "chkRedespacho")->click();
+    destinoDepois = ctl<QLineEdit>(f, "edtDestino")->isVisible() && ctl<QLabel>(f, "lblDestino")->isVisible();
+    destino = ctl<QLineEdit>(f, "edtDestino")->text();
     f.B_Grava->click();
   });
   f.AlteraRegistro(&lista.q);
@@ -760,7 +806,7 @@ void TestCotacaoDetalhe::textosEmIngles() {
   quandoAberto(&f, [&] {
     idioma.setActiveLanguage(morva::i18n::English);
     titulo = f.windowTitle();
-    vencedor = f.b_vencedor->text();
+    vencedor = ctl<QToolButton>(f, "b_vencedor")->text();
     encerrar = f.componenteSlot<QPushButton>(QStringLiteral("btnEncerrarCotacao"), 1)->text();
     situacao = f.componenteSlot<QLabel>(QStringLiteral("imgFornecedor"), 1)->toolTip();
     legenda = f.findChild<QLabel*>(QStringLiteral("lblLegPrazoPagamento"))->text();
