@@ -13,6 +13,7 @@
 
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 
 namespace morva {
 
@@ -76,24 +77,17 @@ QString valueText(const QVariant& v) {
   }
 }
 
-// Runs `work` so that a failure in it leaves the session's open transaction
-// usable (a savepoint around it); returns false on failure.
+// Runs `work` behind a savepoint, so that a failure in it leaves the session's
+// open transaction usable (without one open, in a transaction of its own);
+// returns false on failure.
 template <typename F>
 bool guarded(db::Connection& conn, F work) {
-  const bool inTx = conn.inTransaction();
   try {
-    if (inTx) conn.execute(QStringLiteral("SAVEPOINT morva_guard"));
+    db::Savepoint guard(conn, QStringLiteral("morva_guard"));
     work();
-    if (inTx) conn.execute(QStringLiteral("RELEASE SAVEPOINT morva_guard"));
+    guard.release();
     return true;
   } catch (...) {
-    if (inTx) {
-      try {
-        conn.execute(QStringLiteral("ROLLBACK TO SAVEPOINT morva_guard"));
-        conn.execute(QStringLiteral("RELEASE SAVEPOINT morva_guard"));
-      } catch (...) {
-      }
-    }
     return false;
   }
 }
@@ -118,13 +112,16 @@ void WriteAuditLog(const QString& log, const QString& action, const QString& for
   q.paramByName(QStringLiteral("action")).setAsString(action);
   q.paramByName(QStringLiteral("log")).setAsString(log);
   db::Connection& conn = q.connection();
-  // The insert and its commit; a failure of either is swallowed.
-  const bool inserted = guarded(conn, [&q] { q.execSql(); });
-  if (inserted) {
-    try {
-      conn.commit();
-    } catch (...) {
-    }
+  // The insert and its commit; a failure of either is swallowed, and a failed
+  // insert leaves the caller's transaction open and usable.
+  try {
+    db::Savepoint guard(conn, QStringLiteral("morva_guard"));
+    q.execSql();
+    // The audit row commits the session's transaction, whatever else it holds.
+    db::Transaction session(conn, db::Transaction::CommitJoined);
+    guard.release();
+    session.commit();
+  } catch (...) {
   }
 }
 

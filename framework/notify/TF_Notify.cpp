@@ -29,6 +29,7 @@
 #include "framework/lookups/SharedLookups.h"
 #include "framework/lookups/TF_PesquisaGlobal2.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/i18n/NumberFormat.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/DialogService.h"
@@ -103,43 +104,40 @@ QByteArray lerArquivo(const QString& caminho) {
   return bytes;
 }
 
-// Undoes the work since the savepoint. When the savepoint itself is gone (the
-// session's transaction broke before it was set), the transaction can never
-// commit and is rolled back whole, so that the session is usable again.
-void desfazerAte(Connection& conn, const QString& savepoint) {
-  try {
-    conn.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
-  } catch (...) {
-    try {
-      conn.rollback();
-    } catch (...) {
+// The attachments for the notification's recipient: those for everyone and
+// those for its entity. Their file names, joined with "; ", become the value
+// of the entity's tag <LISTA_ANEXO> when it has one.
+QList<const TAnexo*> anexosDoDestinatario(TNotificacoes& n) {
+  TEntidade* entidade = n.Entidade.get();
+  QList<const TAnexo*> anexos;
+  QStringList nomes;
+  for (const auto& a : n.ListaAnexos) {
+    const qlonglong alvo = inteiro(a.objeto->idEntidade);
+    if (alvo == 0 || (entidade && alvo == inteiro(entidade->idEntidade))) {
+      anexos << a.objeto.get();
+      nomes << a.objeto->nomeArquivo.toString();
     }
   }
+  if (entidade)
+    if (TTag* tag = entidade->tag(QLatin1String(kListaAnexo))) tag->valor = nomes.join(QStringLiteral("; "));
+  return anexos;
 }
 
-// Runs `work` behind the savepoint `savepoint` of the open transaction: a
-// failure undoes only the work (desfazerAte) and goes on to the caller;
-// success releases the savepoint.
-void executarComSavepoint(Connection& conn, const QString& savepoint, const std::function<void()>& work) {
-  conn.execute(QStringLiteral("SAVEPOINT ") + savepoint);
+// The savepoint of one notification and its attachments. When it cannot be
+// set because the session's transaction broke before it, that transaction can
+// never commit: it is rolled back whole, so that the session is usable again
+// for the next notifications, and the failure goes on.
+std::unique_ptr<morva::db::Savepoint> abrirUnidade(Connection& conn, const QString& nome) {
   try {
-    work();
+    return std::make_unique<morva::db::Savepoint>(conn, nome);
   } catch (...) {
-    desfazerAte(conn, savepoint);
+    try {
+      morva::db::Transaction quebrada(conn, morva::db::Transaction::CommitJoined);
+      quebrada.rollback();
+    } catch (...) {
+    }
     throw;
   }
-  conn.execute(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
-}
-
-// Runs one statement as a unit of its own: inside an open transaction (the
-// caller's) behind a savepoint, so that its failure undoes only itself and
-// leaves the session's transaction usable; outside one, on its own.
-void executarUnidade(Connection& conn, const std::function<void()>& statement) {
-  if (!conn.inTransaction()) {
-    statement();
-    return;
-  }
-  executarComSavepoint(conn, QStringLiteral("sp_notify_unidade"), statement);
 }
 
 // --- glyphs of the composer's buttons ------------------------------------------------------
@@ -661,17 +659,20 @@ void TF_Notify::GravaEmailsEntidade(const TListaNotificacoes& pListaNotificacoes
       const bool existe = !qryLocalizaEmailEntidade->isEmpty();
       qryLocalizaEmailEntidade->close();
       if (existe) continue;
-      // A new address is stored and committed on its own; when that fails the
-      // address is simply not stored.
+      // A new address is stored and committed on its own (behind a savepoint
+      // of the caller's transaction, which its commit ends as well); when that
+      // fails the address is simply not stored and the caller's transaction
+      // goes on.
       try {
         Connection& conn = qryInserirEmailEntidade->connection();
-        executarUnidade(conn, [&] {
-          bind(qryInserirEmailEntidade, "ID_ENTIDADE", n.chave);
-          bind(qryInserirEmailEntidade, "TIPO_MAIL", tipo);
-          bind(qryInserirEmailEntidade, "EMAIL", email.toLower());
-          qryInserirEmailEntidade->execSql();
-        });
-        conn.commit();
+        morva::db::Savepoint unidade(conn, QStringLiteral("sp_notify_unidade"));
+        bind(qryInserirEmailEntidade, "ID_ENTIDADE", n.chave);
+        bind(qryInserirEmailEntidade, "TIPO_MAIL", tipo);
+        bind(qryInserirEmailEntidade, "EMAIL", email.toLower());
+        qryInserirEmailEntidade->execSql();
+        morva::db::Transaction sessao(conn, morva::db::Transaction::CommitJoined);
+        unidade.release();
+        sessao.commit();
       } catch (const std::exception&) {
       }
     }
@@ -685,97 +686,70 @@ bool TF_Notify::notificar(TListaNotificacoes& pListaNotificacoes) {
   for (const auto& item : pListaNotificacoes) {
     TNotificacoes& n = *item.objeto;
     n.idNotificacao = QVariant();
-    TEntidade* entidade = n.Entidade.get();
-
-    // The attachments for this recipient: those for everyone and those for
-    // its entity.
-    QList<const TAnexo*> anexos;
-    QStringList nomes;
-    for (const auto& a : n.ListaAnexos) {
-      const qlonglong alvo = inteiro(a.objeto->idEntidade);
-      if (alvo == 0 || (entidade && alvo == inteiro(entidade->idEntidade))) {
-        anexos << a.objeto.get();
-        nomes << a.objeto->nomeArquivo.toString();
-      }
-    }
-    if (entidade)
-      if (TTag* tag = entidade->tag(QLatin1String(kListaAnexo))) tag->valor = nomes.join(QStringLiteral("; "));
+    const QList<const TAnexo*> anexos = anexosDoDestinatario(n);
     TLista<TTag> semTags;
-    const TLista<TTag>& tags = entidade ? entidade->ListaTags : semTags;
+    const TLista<TTag>& tags = n.Entidade ? n.Entidade->ListaTags : semTags;
     const QString mensagem = SubstituiVariavelMensagem(tags, n.mensagem.toString());
     const QString assunto = SubstituiVariavelMensagem(tags, n.assunto.toString());
 
     // The notification and its attachments are one unit of the session's
     // transaction (joined when one is open), committed together, so the mail
     // service never meets a notification whose attachments are still to come.
-    // A failure undoes only what failed: the caller's pending work and the
+    // The commit also ends the transaction the caller had pending. A failure
+    // undoes only what failed: the caller's pending work and the
     // notifications stored before stay as they are.
     Connection& conn = qryInserirNotificacoes->connection();
-    const QString spNotificacao = QStringLiteral("sp_notify_notificacao");
-    const QString spAnexo = QStringLiteral("sp_notify_anexo");
-    bool propria = false;
-    qlonglong id = 0;
     try {
-      propria = conn.startTransaction();
-      conn.execute(QStringLiteral("SAVEPOINT ") + spNotificacao);
-      id = morva::NextSequenceValue(QStringLiteral("MORVA.SQ_NOTIFICACAO"));
-      qryInserirNotificacoes->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
-      bind(qryInserirNotificacoes, "ID_PROCESSO_NOTIFICACAO", n.idProcesso);
-      qryInserirNotificacoes->paramByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("E"));
-      qryInserirNotificacoes->paramByName(QStringLiteral("REMETENTE")).setAsString(n.remetente.toString());
-      qryInserirNotificacoes->paramByName(QStringLiteral("DESTINATARIO")).setAsString(n.destinatario.toString());
-      qryInserirNotificacoes->paramByName(QStringLiteral("ASSUNTO")).setAsString(assunto);
-      qryInserirNotificacoes->paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagem);
-      qryInserirNotificacoes->paramByName(QStringLiteral("TABELA")).setAsString(n.tabela.toString());
-      bind(qryInserirNotificacoes, "CHAVE", n.chave);
-      bind(qryInserirNotificacoes, "CODIGO_EMPRESA", n.codigoEmpresa);
-      qryInserirNotificacoes->execSql();
-    } catch (const std::exception&) {
-      const QString erro = morva::ui::messageOf(std::current_exception());
-      desfazerAte(conn, spNotificacao);
-      if (propria) {
-        try {
-          conn.rollback();
-        } catch (...) {
-        }
-      }
-      dialogs().error(tr("Erro ao gerar Notificação. Erro: ") + erro);
-      tudoGravado = false;
-      continue;
-    }
-
-    for (const TAnexo* anexo : anexos) {
-      try {
-        const QByteArray conteudo = lerArquivo(anexo->caminhoArquivo.toString());
-        executarComSavepoint(conn, spAnexo, [&] {
-          qryInserirAnexoNotificacao->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
-          qryInserirAnexoNotificacao->paramByName(QStringLiteral("ANEXO")).setAsBlob(conteudo);
-          qryInserirAnexoNotificacao->paramByName(QStringLiteral("NOME_ARQUIVO"))
-              .setAsString(anexo->nomeArquivo.toString());
-          qryInserirAnexoNotificacao->execSql();
-        });
-      } catch (const std::exception&) {
-        dialogs().error(tr("Erro ao gerar Anexo Notificação. Erro: ") +
-                        morva::ui::messageOf(std::current_exception()));
-        tudoGravado = false;
-      }
-    }
-
-    try {
-      conn.execute(QStringLiteral("RELEASE SAVEPOINT ") + spNotificacao);
-      conn.commit();
+      const auto unidade = abrirUnidade(conn, QStringLiteral("sp_notify_notificacao"));
+      const qlonglong id = inserirNotificacao(n, assunto, mensagem);
+      if (!gravarAnexos(id, anexos)) tudoGravado = false;
+      morva::db::Transaction sessao(conn, morva::db::Transaction::CommitJoined);
+      unidade->release();
+      sessao.commit();
       n.idNotificacao = id;
     } catch (const std::exception&) {
-      const QString erro = morva::ui::messageOf(std::current_exception());
-      try {
-        conn.rollback();
-      } catch (...) {
-      }
-      dialogs().error(tr("Erro ao gerar Notificação. Erro: ") + erro);
+      dialogs().error(tr("Erro ao gerar Notificação. Erro: ") + morva::ui::messageOf(std::current_exception()));
       tudoGravado = false;
     }
   }
   return tudoGravado;
+}
+
+qlonglong TF_Notify::inserirNotificacao(const TNotificacoes& n, const QString& assunto, const QString& mensagem) {
+  const qlonglong id = morva::NextSequenceValue(QStringLiteral("MORVA.SQ_NOTIFICACAO"));
+  qryInserirNotificacoes->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
+  bind(qryInserirNotificacoes, "ID_PROCESSO_NOTIFICACAO", n.idProcesso);
+  qryInserirNotificacoes->paramByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("E"));
+  qryInserirNotificacoes->paramByName(QStringLiteral("REMETENTE")).setAsString(n.remetente.toString());
+  qryInserirNotificacoes->paramByName(QStringLiteral("DESTINATARIO")).setAsString(n.destinatario.toString());
+  qryInserirNotificacoes->paramByName(QStringLiteral("ASSUNTO")).setAsString(assunto);
+  qryInserirNotificacoes->paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagem);
+  qryInserirNotificacoes->paramByName(QStringLiteral("TABELA")).setAsString(n.tabela.toString());
+  bind(qryInserirNotificacoes, "CHAVE", n.chave);
+  bind(qryInserirNotificacoes, "CODIGO_EMPRESA", n.codigoEmpresa);
+  qryInserirNotificacoes->execSql();
+  return id;
+}
+
+bool TF_Notify::gravarAnexos(qlonglong idNotificacao, const QList<const TAnexo*>& anexos) {
+  bool todos = true;
+  for (const TAnexo* anexo : anexos) {
+    // Each attachment behind a savepoint of its own: a failure undoes only
+    // this attachment, is reported, and the next one goes on.
+    try {
+      const QByteArray conteudo = lerArquivo(anexo->caminhoArquivo.toString());
+      morva::db::Savepoint unidade(qryInserirAnexoNotificacao->connection(), QStringLiteral("sp_notify_anexo"));
+      qryInserirAnexoNotificacao->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(idNotificacao);
+      qryInserirAnexoNotificacao->paramByName(QStringLiteral("ANEXO")).setAsBlob(conteudo);
+      qryInserirAnexoNotificacao->paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(anexo->nomeArquivo.toString());
+      qryInserirAnexoNotificacao->execSql();
+      unidade.release();
+    } catch (const std::exception&) {
+      dialogs().error(tr("Erro ao gerar Anexo Notificação. Erro: ") + morva::ui::messageOf(std::current_exception()));
+      todos = false;
+    }
+  }
+  return todos;
 }
 
 // --- recipients ------------------------------------------------------------------------------------

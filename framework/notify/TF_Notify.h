@@ -141,5 +141,10 @@ private:
   bool montarNotificacoes();
   bool validarNotificacoes();
   void desmarcarGravados();
+  // The notification's row in the queue, under a new id (returned).
+  qlonglong inserirNotificacao(const TNotificacoes& n, const QString& assunto, const QString& mensagem);
+  // Stores each attachment for the notification; a failure is reported and
+  // the next goes on. False when any failed.
+  bool gravarAnexos(qlonglong idNotificacao, const QList<const TAnexo*>& anexos);
   QVariant remetenteSelecionado() const;
 };
