@@ -81,12 +81,11 @@ QString technicalText(const std::exception_ptr& e) {
 // session's open one is joined (and left open), else one is started and
 // committed here.
 void executaEmTransacao(const QStringList& statements) {
-  morva::db::Query q;
-  q.setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-  morva::db::Transaction tx(q.connection(), morva::db::Transaction::LeaveJoinedOpen);
+  const std::unique_ptr<morva::db::Query> q(morva::sessionQuery(nullptr));
+  morva::db::Transaction tx(q->connection(), morva::db::Transaction::LeaveJoinedOpen);
   for (const QString& statement : statements) {
-    q.setSql({statement});
-    q.execSql();
+    q->setSql({statement});
+    q->execSql();
   }
   tx.commit();
 }
@@ -178,13 +177,11 @@ QString TF_Erro::technicalInformation() const {
 void TF_Erro::Copiarinformaestcnicas1Click() { QGuiApplication::clipboard()->setText(technicalInformation()); }
 
 QString TF_Erro::mensagemErro(const QString& tecnica) {
-  morva::db::Query q;
-  q.setObjectName(QStringLiteral("Q_MensagemErro"));
-  q.setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-  q.setSql({QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual")});
-  q.paramByName(QStringLiteral("1")).setAsString(tecnica);
-  q.open();
-  return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("mensagem")).asString();
+  const std::unique_ptr<morva::db::Query> q(morva::sessionQuery(
+      nullptr, {QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual")}, QStringLiteral("Q_MensagemErro")));
+  q->paramByName(QStringLiteral("1")).setAsString(tecnica);
+  q->open();
+  return q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("mensagem")).asString();
 }
 
 void TF_Erro::Translate(QObject* Sender, const std::exception_ptr& E) { handle(technicalText(E)); }

@@ -108,13 +108,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   morva::ui::connectGuarded(B_Imprime, &QToolButton::clicked, this,
                             &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
 
-  Q_Inconsistencia = new morva::db::Query(this);
-  Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-  Q_Inconsistencia->setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-  Q_Inconsistencia->setSql({QStringLiteral("select i.*,"),
-                            QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
-                            QStringLiteral("  from morva_fis.inconsistencia_contabilizacao i"),
-                            QStringLiteral(" order by i.data, i.especie")});
+  Q_Inconsistencia = morva::sessionQuery(this,
+                                         {QStringLiteral("select i.*,"),
+                                          QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
+                                          QStringLiteral("  from morva_fis.inconsistencia_contabilizacao i"),
+                                          QStringLiteral(" order by i.data, i.especie")},
+                                         QStringLiteral("Q_Inconsistencia"));
 
   auto* model = new InconsistenciaModel(
       Q_Inconsistencia,

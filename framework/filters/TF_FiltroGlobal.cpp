@@ -147,9 +147,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TF_Global_Form(parent) {
   order->addWidget(ListFieldOrderSelect, 1, 2);
   PageControl1->addTab(TabClassificacao, QString());
 
-  Query1 = new Query(this);
-  Query1->setObjectName(QStringLiteral("Query1"));
-  Query1->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+  Query1 = morva::sessionQuery(this, {}, QStringLiteral("Query1"));
 
   // --- texts ---------------------------------------------------------------------------
   auto& t = texts();

@@ -98,10 +98,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
   B_OK = addToolButton(QStringLiteral("B_OK"));
   B_Cancela = addToolButton(QStringLiteral("B_Cancela"));
 
-  Q_Criterio = new Query(this);
-  Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));
-  Q_Criterio->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-  Q_Criterio->setSql(fw::criterionListSql());
+  Q_Criterio = morva::sessionQuery(this, fw::criterionListSql(), QStringLiteral("Q_Criterio"));
   Upd_Criterio = new morva::db::UpdateSet(this);
   Upd_Criterio->setObjectName(QStringLiteral("Upd_Criterio"));
   fw::fillCommentUpdateSet(*Upd_Criterio);
@@ -109,9 +106,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
   Q_Criterio->setUpdateObject(Upd_Criterio);
   Q_Criterio->afterInsert = [this](Query&) { Q_CriterioAfterInsert(); };
 
-  QryTeste = new Query(this);
-  QryTeste->setObjectName(QStringLiteral("QryTeste"));
-  QryTeste->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+  QryTeste = morva::sessionQuery(this, {}, QStringLiteral("QryTeste"));
 
   // --- editors of the current row ---------------------------------------------------
   DBComboBox3 = new QComboBox(this);

@@ -60,11 +60,7 @@ QVariant abrirPesquisa(const QString& sql, int resultField, int defaultOperator,
 }
 
 Query* novaQuery(QObject* owner, const char* name, const QStringList& sql) {
-  auto* q = new Query(owner);
-  q->setObjectName(QLatin1String(name));
-  q->setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-  q->setSql(sql);
-  return q;
+  return morva::sessionQuery(owner, sql, QLatin1String(name));
 }
 
 // Binds a value with the type it has now (a parameter keeps no type from an

@@ -74,7 +74,7 @@ public:
   QPushButton* btnRemoverAnexo = nullptr;
   QTreeWidget* lvAnexos = nullptr;
 
-  // --- queries (alias Data_Base) ------------------------------------------------
+  // --- queries on the session (sessionQuery) -------------------------------------
   morva::db::Query* qryDestinatario = nullptr;  // in-memory recipient list
   morva::db::Query* qryRemetente = nullptr;
   morva::db::Query* qryEntidade = nullptr;
