@@ -28,6 +28,8 @@
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/lookups/SharedLookups.h"
 #include "framework/lookups/TF_PesquisaGlobal2.h"
+#include "framework/notify/NotifySql.h"
+#include "platform/db/Bind.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/i18n/NumberFormat.h"
@@ -40,6 +42,7 @@ using morva::db::Query;
 using morva::ui::connectGuarded;
 using morva::ui::dialogs;
 using morva::ui::MessageKind;
+namespace sql = morva::framework::notify;
 
 namespace {
 
@@ -63,12 +66,11 @@ Query* novaQuery(QObject* owner, const char* name, const QStringList& sql) {
   return morva::sessionQuery(owner, sql, QLatin1String(name));
 }
 
-// Binds a value with the type it has now (a parameter keeps no type from an
-// earlier run).
-void bind(Query* q, const char* name, const QVariant& value) {
-  morva::db::Param& p = q->paramByName(QLatin1String(name));
-  p.setDataType(morva::db::DataType::Unknown);
-  p.setValue(value);
+// Binds values with the types they have now: a parameter keeps no type from
+// an earlier run (keys handed in by the caller may be numbers or texts).
+void bindAsTheyAre(Query* q, std::initializer_list<morva::db::NamedValue> values) {
+  for (const morva::db::NamedValue& v : values) q->paramByName(v.first).setDataType(morva::db::DataType::Unknown);
+  morva::db::bindValues(*q, values);
 }
 
 // The text under which a number is kept as a key: integers without decimals.
@@ -209,61 +211,14 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   texts().hint(btnEnviar, [] { return tr("Enviar Notificação"); });
 
   // Queries.
-  qryDestinatario = novaQuery(this, "qryDestinatario",
-                              {QStringLiteral("SELECT 0 SELECIONADO,"),
-                               QStringLiteral("       E.ID_ENTIDADE,"),
-                               QStringLiteral("       E.CODIGO_ENTIDADE CODIGO_CLIENTE,"),
-                               QStringLiteral("       E.NOME RAZAO_SOCIAL,"),
-                               QStringLiteral("       CAST(E.E_MAIL AS varchar(4000)) EMAIL"),
-                               QStringLiteral("  FROM MORVA_VEN.ENTIDADE E"),
-                               QStringLiteral(" WHERE 1 = 2")});
+  qryDestinatario = novaQuery(this, "qryDestinatario", sql::sqlDestinatario());
   qryDestinatario->setCachedUpdates(true);  // the list lives in memory only
-
-  qryRemetente = novaQuery(this, "qryRemetente",
-                           {QStringLiteral("SELECT PN.REMETENTE_DEFAULT, 1 ORDEM"),
-                            QStringLiteral("  FROM MORVA.PROCESSO_NOTIFICACAO PN"),
-                            QStringLiteral(" WHERE PN.ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO"),
-                            QStringLiteral("UNION ALL"),
-                            QStringLiteral("SELECT EE.EMAIL REMETENTE_DEFAULT, 2 ORDEM"),
-                            QStringLiteral("  FROM MORVA_VEN.ENTIDADE_EMAIL EE"),
-                            QStringLiteral("  JOIN MORVA_RH.FUNCIONARIO F ON F.ID_ENTIDADE = EE.ID_ENTIDADE"),
-                            QStringLiteral(" WHERE TRIM(F.USERNAME) = TRIM(:USUARIO)"),
-                            QStringLiteral(" ORDER BY 2, 1")});
-
-  qryEntidade = novaQuery(this, "qryEntidade",
-                          {QStringLiteral("SELECT E.CODIGO_ENTIDADE, E.NOME, EM.EMAIL,"),
-                           QStringLiteral("       COALESCE(EM.TIPO_MAIL, 'PE') TIPO_MAIL"),
-                           QStringLiteral("  FROM MORVA_VEN.ENTIDADE E"),
-                           QStringLiteral("  LEFT JOIN MORVA_VEN.ENTIDADE_EMAIL EM ON EM.ID_ENTIDADE = E.ID_ENTIDADE"),
-                           QStringLiteral(" WHERE E.ID_ENTIDADE = :id_entidade"),
-                           QStringLiteral(" ORDER BY EM.ID_ENTIDADE_EMAIL")});
-
-  qryInserirNotificacoes = novaQuery(
-      this, "qryInserirNotificacoes",
-      {QStringLiteral("INSERT INTO MORVA.NOTIFICACAO"),
-       QStringLiteral("  (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"),
-       QStringLiteral("   REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)"),
-       QStringLiteral("VALUES"),
-       QStringLiteral("  (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, LOCALTIMESTAMP(0), TRIM(UPPER(SESSION_USER)), :TIPO,"),
-       QStringLiteral("   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)")});
-
-  qryInserirAnexoNotificacao = novaQuery(
-      this, "qryInserirAnexoNotificacao",
-      {QStringLiteral("INSERT INTO MORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"),
-       QStringLiteral("VALUES (nextval('morva.sq_notificacao_anexo'), :ID_NOTIFICACAO,"),
-       QStringLiteral("        COALESCE(:ANEXO, CAST('' AS bytea)), :NOME_ARQUIVO)")});
-
-  qryLocalizaEmailEntidade = novaQuery(this, "qryLocalizaEmailEntidade",
-                                       {QStringLiteral("SELECT 1"),
-                                        QStringLiteral("  FROM MORVA_VEN.ENTIDADE_EMAIL"),
-                                        QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE"),
-                                        QStringLiteral("   AND TIPO_MAIL = :TIPO_EMAIL"),
-                                        QStringLiteral("   AND LOWER(EMAIL) = LOWER(:EMAIL)")});
-
-  qryInserirEmailEntidade = novaQuery(
-      this, "qryInserirEmailEntidade",
-      {QStringLiteral("INSERT INTO MORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"),
-       QStringLiteral("VALUES (nextval('morva_ven.sq_entidade_email'), :ID_ENTIDADE, :TIPO_MAIL, :EMAIL)")});
+  qryRemetente = novaQuery(this, "qryRemetente", sql::sqlRemetente());
+  qryEntidade = novaQuery(this, "qryEntidade", sql::sqlEntidade());
+  qryInserirNotificacoes = novaQuery(this, "qryInserirNotificacoes", sql::sqlInserirNotificacao());
+  qryInserirAnexoNotificacao = novaQuery(this, "qryInserirAnexoNotificacao", sql::sqlInserirAnexoNotificacao());
+  qryLocalizaEmailEntidade = novaQuery(this, "qryLocalizaEmailEntidade", sql::sqlLocalizaEmailEntidade());
+  qryInserirEmailEntidade = novaQuery(this, "qryInserirEmailEntidade", sql::sqlInserirEmailEntidade());
 
   // Sender and subject.
   auto* layout = new QVBoxLayout(clientArea());
@@ -453,8 +408,8 @@ void TF_Notify::gerenciarNotificacoes(const QString& tabela, const TListaEntidad
   qryDestinatario->open();
 
   qryRemetente->close();
-  qryRemetente->paramByName(QStringLiteral("ID_PROCESSO")).setAsInteger(idProcesso);
-  qryRemetente->paramByName(QStringLiteral("USUARIO")).setAsString(morva::GetCurrentUser().trimmed());
+  morva::db::bindValues(*qryRemetente, {{QStringLiteral("ID_PROCESSO"), idProcesso},
+                                        {QStringLiteral("USUARIO"), morva::GetCurrentUser().trimmed()}});
   qryRemetente->open();
   qryRemetente->first();
   preencherRemetentes();
@@ -480,7 +435,7 @@ void TF_Notify::preencherDestinatarios(const TListaEntidades& lista) {
       const TEntidade* entidade = item.objeto.get();
       if (!entidade) continue;
       qryEntidade->close();
-      bind(qryEntidade, "id_entidade", entidade->idEntidade);
+      bindAsTheyAre(qryEntidade, {{QStringLiteral("id_entidade"), entidade->idEntidade}});
       qryEntidade->open();
       if (qryEntidade->isEmpty()) continue;
 
@@ -648,9 +603,9 @@ void TF_Notify::GravaEmailsEntidade(const TListaNotificacoes& pListaNotificacoes
       const QString email = parte.trimmed();
       if (email.isEmpty()) continue;
       qryLocalizaEmailEntidade->close();
-      bind(qryLocalizaEmailEntidade, "ID_ENTIDADE", n.chave);
-      bind(qryLocalizaEmailEntidade, "TIPO_EMAIL", tipo);
-      bind(qryLocalizaEmailEntidade, "EMAIL", email);
+      bindAsTheyAre(qryLocalizaEmailEntidade, {{QStringLiteral("ID_ENTIDADE"), n.chave},
+                                               {QStringLiteral("TIPO_EMAIL"), tipo},
+                                               {QStringLiteral("EMAIL"), email}});
       qryLocalizaEmailEntidade->open();
       const bool existe = !qryLocalizaEmailEntidade->isEmpty();
       qryLocalizaEmailEntidade->close();
@@ -662,9 +617,9 @@ void TF_Notify::GravaEmailsEntidade(const TListaNotificacoes& pListaNotificacoes
       try {
         Connection& conn = qryInserirEmailEntidade->connection();
         morva::db::Savepoint unidade(conn, QStringLiteral("sp_notify_unidade"));
-        bind(qryInserirEmailEntidade, "ID_ENTIDADE", n.chave);
-        bind(qryInserirEmailEntidade, "TIPO_MAIL", tipo);
-        bind(qryInserirEmailEntidade, "EMAIL", email.toLower());
+        bindAsTheyAre(qryInserirEmailEntidade, {{QStringLiteral("ID_ENTIDADE"), n.chave},
+                                                {QStringLiteral("TIPO_MAIL"), tipo},
+                                                {QStringLiteral("EMAIL"), email.toLower()}});
         qryInserirEmailEntidade->execSql();
         morva::db::Transaction sessao(conn, morva::db::Transaction::CommitJoined);
         unidade.release();
@@ -713,16 +668,16 @@ bool TF_Notify::notificar(TListaNotificacoes& pListaNotificacoes) {
 
 qlonglong TF_Notify::inserirNotificacao(const TNotificacoes& n, const QString& assunto, const QString& mensagem) {
   const qlonglong id = morva::NextSequenceValue(QStringLiteral("MORVA.SQ_NOTIFICACAO"));
-  qryInserirNotificacoes->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
-  bind(qryInserirNotificacoes, "ID_PROCESSO_NOTIFICACAO", n.idProcesso);
-  qryInserirNotificacoes->paramByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("E"));
-  qryInserirNotificacoes->paramByName(QStringLiteral("REMETENTE")).setAsString(n.remetente.toString());
-  qryInserirNotificacoes->paramByName(QStringLiteral("DESTINATARIO")).setAsString(n.destinatario.toString());
-  qryInserirNotificacoes->paramByName(QStringLiteral("ASSUNTO")).setAsString(assunto);
-  qryInserirNotificacoes->paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagem);
-  qryInserirNotificacoes->paramByName(QStringLiteral("TABELA")).setAsString(n.tabela.toString());
-  bind(qryInserirNotificacoes, "CHAVE", n.chave);
-  bind(qryInserirNotificacoes, "CODIGO_EMPRESA", n.codigoEmpresa);
+  bindAsTheyAre(qryInserirNotificacoes, {{QStringLiteral("ID_NOTIFICACAO"), id},
+                                         {QStringLiteral("ID_PROCESSO_NOTIFICACAO"), n.idProcesso},
+                                         {QStringLiteral("TIPO"), QStringLiteral("E")},
+                                         {QStringLiteral("REMETENTE"), n.remetente.toString()},
+                                         {QStringLiteral("DESTINATARIO"), n.destinatario.toString()},
+                                         {QStringLiteral("ASSUNTO"), assunto},
+                                         {QStringLiteral("MENSAGEM"), mensagem},
+                                         {QStringLiteral("TABELA"), n.tabela.toString()},
+                                         {QStringLiteral("CHAVE"), n.chave},
+                                         {QStringLiteral("CODIGO_EMPRESA"), n.codigoEmpresa}});
   qryInserirNotificacoes->execSql();
   return id;
 }
@@ -735,9 +690,10 @@ bool TF_Notify::gravarAnexos(qlonglong idNotificacao, const QList<const TAnexo*>
     try {
       const QByteArray conteudo = lerArquivo(anexo->caminhoArquivo.toString());
       morva::db::Savepoint unidade(qryInserirAnexoNotificacao->connection(), QStringLiteral("sp_notify_anexo"));
-      qryInserirAnexoNotificacao->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(idNotificacao);
-      qryInserirAnexoNotificacao->paramByName(QStringLiteral("ANEXO")).setAsBlob(conteudo);
-      qryInserirAnexoNotificacao->paramByName(QStringLiteral("NOME_ARQUIVO")).setAsString(anexo->nomeArquivo.toString());
+      morva::db::bindValues(*qryInserirAnexoNotificacao,
+                            {{QStringLiteral("ID_NOTIFICACAO"), idNotificacao},
+                             {QStringLiteral("ANEXO"), conteudo},
+                             {QStringLiteral("NOME_ARQUIVO"), anexo->nomeArquivo.toString()}});
       qryInserirAnexoNotificacao->execSql();
       unidade.release();
     } catch (const std::exception&) {
@@ -797,24 +753,7 @@ void TF_Notify::btnEmailDestinatarioClick() {
   if (!qryDestinatario->isActive() || qryDestinatario->isEmpty()) return;
   const qlonglong codigo = inteiro(qryDestinatario->fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   const QString tipo = tipoEmailProcesso(idProcesso, QStringLiteral("TODOS"));
-  const QString sql =
-      QStringLiteral(
-          "SELECT EM.EMAIL \"Email\",\n"
-          "       CASE COALESCE(EM.TIPO_MAIL, 'PE')\n"
-          "         WHEN 'FI' THEN 'Financeiro'\n"
-          "         WHEN 'FA' THEN 'Faturamento'\n"
-          "         WHEN 'CO' THEN 'Comercial'\n"
-          "         WHEN 'EX' THEN 'Exportação'\n"
-          "         WHEN 'PE' THEN 'Pessoal'\n"
-          "         WHEN 'CP' THEN 'Compras'\n"
-          "         ELSE 'Transferencia de Arquivos'\n"
-          "       END \"Tipo de Email\"\n"
-          "  FROM MORVA_VEN.ENTIDADE_EMAIL EM\n"
-          "  JOIN MORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = EM.ID_ENTIDADE\n"
-          " WHERE E.CODIGO_ENTIDADE = %1\n"
-          "   AND COALESCE(EM.TIPO_MAIL, 'PE') <> '%2'")
-          .arg(codigo)
-          .arg(tipo);
+  const QString sql = sql::sqlEmailsEntidade(codigo, tipo);
   const QVariant escolhido = abrirPesquisa(sql, 1, 3, 2);
   if (vazio(escolhido)) return;
 
@@ -830,11 +769,7 @@ void TF_Notify::btnEmailDestinatarioClick() {
 }
 
 void TF_Notify::btnLocalizarAssuntoClick() {
-  const QString sql = QStringLiteral(
-                          "SELECT AT.ID_AUTO_TEXTO \"Código\", AT.ASSUNTO \"Assunto\", AT.MENSAGEM \"Mensagem\"\n"
-                          "  FROM MORVA.AUTO_TEXTO AT\n"
-                          " WHERE AT.ID_PROCESSO_NOTIFICACAO = %1")
-                          .arg(idProcesso);
+  const QString sql = sql::sqlAutoTextos(idProcesso);
   const QVariant escolhido = abrirPesquisa(sql, 1, 3, 2);
   if (vazio(escolhido)) return;
   const QString restricao = QStringLiteral("ID_PROCESSO_NOTIFICACAO = %1").arg(idProcesso);
