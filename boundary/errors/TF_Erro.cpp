@@ -16,7 +16,6 @@
 
 #include <memory>
 
-#include "boundary/errors/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -75,6 +74,11 @@ QString technicalText(const std::exception_ptr& e) {
   } catch (...) {
     return morva::ui::messageOf(e);
   }
+}
+
+TF_Erro::InconsistencyList& inconsistencyList() {
+  static TF_Erro::InconsistencyList show;
+  return show;
 }
 
 // Runs statements of the module's own on the session, in one transaction: the
@@ -174,6 +178,8 @@ QString TF_Erro::technicalInformation() const {
       .join(u'\n');
 }
 
+void TF_Erro::setInconsistencyList(InconsistencyList show) { inconsistencyList() = std::move(show); }
+
 void TF_Erro::Copiarinformaestcnicas1Click() { QGuiApplication::clipboard()->setText(technicalInformation()); }
 
 QString TF_Erro::mensagemErro(const QString& tecnica) {
@@ -226,10 +232,7 @@ void TF_Erro::showAccountingInconsistencies() {
   // list is emptied whatever happened, before a failure goes on.
   std::exception_ptr failure;
   try {
-    std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> form(new TF_ProcessarContabilizacaoInconsistencia);
-    form->Q_Inconsistencia->close();
-    form->Q_Inconsistencia->open();
-    if (!form->Q_Inconsistencia->isEmpty()) form->exec();
+    if (const InconsistencyList show = inconsistencyList()) show();
   } catch (...) {
     failure = std::current_exception();
   }

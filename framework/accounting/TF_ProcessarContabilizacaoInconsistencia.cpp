@@ -1,4 +1,4 @@
-#include "boundary/errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -9,6 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include "boundary/errors/TF_Erro.h"
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
@@ -191,3 +194,18 @@ void TF_ProcessarContabilizacaoInconsistencia::setPrintHandler(PrintHandler hand
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
   if (const PrintHandler handler = printHandler()) handler(*this);
 }
+
+void TF_ProcessarContabilizacaoInconsistencia::showForFailedOperation() {
+  const std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> form(new TF_ProcessarContabilizacaoInconsistencia);
+  form->Q_Inconsistencia->close();
+  form->Q_Inconsistencia->open();
+  if (!form->Q_Inconsistencia->isEmpty()) form->exec();
+}
+
+namespace morva::framework {
+
+void installInconsistencyList() {
+  TF_Erro::setInconsistencyList([] { TF_ProcessarContabilizacaoInconsistencia::showForFailedOperation(); });
+}
+
+}  // namespace morva::framework
