@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -234,7 +235,7 @@ void TF_FiltroGlobal2::Q_CriterioAfterInsert() {
 
 void TF_FiltroGlobal2::loadEditors() {
   if (m_loading) return;
-  m_loading = true;
+  const QScopedValueRollback loading(m_loading, true);
   const bool hasRow = Q_Criterio->isActive() && Q_Criterio->currentRow() >= 0;
   auto text = [&](const char* name) {
     return hasRow ? Q_Criterio->fieldByName(QLatin1String(name)).asString() : QString();
@@ -254,20 +255,13 @@ void TF_FiltroGlobal2::loadEditors() {
     }
   }
   applyValueRules();
-  m_loading = false;
 }
 
 void TF_FiltroGlobal2::writeField(const QString& field, const QString& value) {
   if (m_loading || !Q_Criterio->isActive() || Q_Criterio->currentRow() < 0) return;
-  m_loading = true;  // the editors already show what is written
-  try {
-    if (!Q_Criterio->isEditing()) Q_Criterio->edit();
-    Q_Criterio->fieldByName(field).setValue(value);
-  } catch (...) {
-    m_loading = false;
-    throw;
-  }
-  m_loading = false;
+  const QScopedValueRollback loading(m_loading, true);  // the editors already show what is written
+  if (!Q_Criterio->isEditing()) Q_Criterio->edit();
+  Q_Criterio->fieldByName(field).setValue(value);
 }
 
 void TF_FiltroGlobal2::operatorChosen(const QString& op) {

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -220,11 +221,37 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   qryLocalizaEmailEntidade = novaQuery(this, "qryLocalizaEmailEntidade", sql::sqlLocalizaEmailEntidade());
   qryInserirEmailEntidade = novaQuery(this, "qryInserirEmailEntidade", sql::sqlInserirEmailEntidade());
 
-  // Sender and subject.
   auto* layout = new QVBoxLayout(clientArea());
   layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(4);
 
+  criarCabecalho(layout);
+  criarDestinatarios(layout);
+  criarAnexos(layout);
+
+  connectGuarded(btnEnviar, &QToolButton::clicked, this, &TF_Notify::btnEnviarClick);
+  connectGuarded(btnLocalizarAssunto, &QToolButton::clicked, this, &TF_Notify::btnLocalizarAssuntoClick);
+  connectGuarded(btnEmailDestinatario, &QToolButton::clicked, this, &TF_Notify::btnEmailDestinatarioClick);
+  connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, &TF_Notify::b_SelecionarTodosClick);
+  connectGuarded(b_DesmarcarTodos, &QToolButton::clicked, this, &TF_Notify::b_DesmarcarTodosClick);
+  connectGuarded(b_InverterSelecao, &QToolButton::clicked, this, &TF_Notify::b_InverterSelecaoClick);
+  connectGuarded(btnAnexarArquivo, &QPushButton::clicked, this, &TF_Notify::btnAnexarArquivoClick);
+  connectGuarded(btnRemoverAnexo, &QPushButton::clicked, this, &TF_Notify::btnRemoverAnexoClick);
+  connectGuarded(lvAnexos, &QTreeWidget::itemDoubleClicked, this, &TF_Notify::lvAnexosDblClick);
+  // The sender chosen is the current row of qryRemetente.
+  connect(cmbRemetente, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && qryRemetente->isActive() && index < qryRemetente->recordCount())
+      morva::ui::runGuarded([&] { qryRemetente->setCurrentRow(index); }, cmbRemetente);
+  });
+
+  resize(720, 700);
+  FormCreate();
+}
+
+TF_Notify::~TF_Notify() = default;
+
+// Sender, subject and message.
+void TF_Notify::criarCabecalho(QVBoxLayout* layout) {
   auto* cabecalho = new QGridLayout;
   cabecalho->setHorizontalSpacing(6);
   cabecalho->setVerticalSpacing(4);
@@ -265,8 +292,10 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   lblMensagem->setBuddy(meMensagens);
   layout->addWidget(lblMensagem);
   layout->addWidget(meMensagens);
+}
 
-  // Recipients.
+// The recipient grid and its side buttons.
+void TF_Notify::criarDestinatarios(QVBoxLayout* layout) {
   gbDestinatarios = new QGroupBox(clientArea());
   gbDestinatarios->setObjectName(QStringLiteral("gbDestinatarios"));
   texts().caption(gbDestinatarios, [] { return tr("Destinatários"); });
@@ -320,8 +349,10 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   botoes->addStretch(1);
   destinatarios->addLayout(botoes);
   layout->addWidget(gbDestinatarios, 1);
+}
 
-  // Attachments.
+// The attachment panel.
+void TF_Notify::criarAnexos(QVBoxLayout* layout) {
   pnlAnexo = new QWidget(clientArea());
   pnlAnexo->setObjectName(QStringLiteral("pnlAnexo"));
   pnlAnexo->setFixedHeight(kAlturaMensagemSemAnexos - kAlturaMensagemComAnexos);
@@ -356,27 +387,7 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   texts().onRetranslate([this] { lvAnexos->setHeaderLabels({tr("Arquivo"), tr("Tamanho")}); });
   anexos->addWidget(lvAnexos, 1);
   layout->addWidget(pnlAnexo);
-
-  connectGuarded(btnEnviar, &QToolButton::clicked, this, &TF_Notify::btnEnviarClick);
-  connectGuarded(btnLocalizarAssunto, &QToolButton::clicked, this, &TF_Notify::btnLocalizarAssuntoClick);
-  connectGuarded(btnEmailDestinatario, &QToolButton::clicked, this, &TF_Notify::btnEmailDestinatarioClick);
-  connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, &TF_Notify::b_SelecionarTodosClick);
-  connectGuarded(b_DesmarcarTodos, &QToolButton::clicked, this, &TF_Notify::b_DesmarcarTodosClick);
-  connectGuarded(b_InverterSelecao, &QToolButton::clicked, this, &TF_Notify::b_InverterSelecaoClick);
-  connectGuarded(btnAnexarArquivo, &QPushButton::clicked, this, &TF_Notify::btnAnexarArquivoClick);
-  connectGuarded(btnRemoverAnexo, &QPushButton::clicked, this, &TF_Notify::btnRemoverAnexoClick);
-  connectGuarded(lvAnexos, &QTreeWidget::itemDoubleClicked, this, &TF_Notify::lvAnexosDblClick);
-  // The sender chosen is the current row of qryRemetente.
-  connect(cmbRemetente, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0 && qryRemetente->isActive() && index < qryRemetente->recordCount())
-      morva::ui::runGuarded([&] { qryRemetente->setCurrentRow(index); }, cmbRemetente);
-  });
-
-  resize(720, 700);
-  FormCreate();
 }
-
-TF_Notify::~TF_Notify() = default;
 
 void TF_Notify::FormCreate() {
   criarPesquisaCompartilhada();
@@ -430,42 +441,37 @@ void TF_Notify::preencherRemetentes() {
 void TF_Notify::preencherDestinatarios(const TListaEntidades& lista) {
   const QString tipoProcesso = tipoEmailProcesso(idProcesso, QString());
   qryDestinatario->disableControls();
-  try {
-    for (const auto& item : lista) {
-      const TEntidade* entidade = item.objeto.get();
-      if (!entidade) continue;
-      qryEntidade->close();
-      bindAsTheyAre(qryEntidade, {{QStringLiteral("id_entidade"), entidade->idEntidade}});
-      qryEntidade->open();
-      if (qryEntidade->isEmpty()) continue;
-
-      const int cEmail = qryEntidade->fieldByName(QStringLiteral("EMAIL")).index();
-      const int cTipo = qryEntidade->fieldByName(QStringLiteral("TIPO_MAIL")).index();
-      QString email;
-      for (int r = 0; r < qryEntidade->recordCount(); ++r) {
-        const QString endereco = qryEntidade->value(r, cEmail).toString();
-        const QString tipo = qryEntidade->value(r, cTipo).toString().trimmed().toUpper();
-        if (endereco.isEmpty() || tipoProcesso.isEmpty() || tipo != tipoProcesso) continue;
-        email = email.isEmpty() ? endereco : email + u';' + endereco;
-      }
-      qryEntidade->first();
-      qryDestinatario->append();
-      qryDestinatario->fieldByName(QStringLiteral("SELECIONADO")).setValue(1);
-      qryDestinatario->fieldByName(QStringLiteral("ID_ENTIDADE")).setValue(entidade->idEntidade);
-      qryDestinatario->fieldByName(QStringLiteral("CODIGO_CLIENTE"))
-          .setValue(qryEntidade->fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value());
-      qryDestinatario->fieldByName(QStringLiteral("RAZAO_SOCIAL"))
-          .setValue(qryEntidade->fieldByName(QStringLiteral("NOME")).value());
-      qryDestinatario->fieldByName(QStringLiteral("EMAIL")).setValue(email);
-      qryDestinatario->post();
-    }
+  const auto enableAgain = qScopeGuard([&] { qryDestinatario->enableControls(); });
+  for (const auto& item : lista) {
+    const TEntidade* entidade = item.objeto.get();
+    if (!entidade) continue;
     qryEntidade->close();
-    qryDestinatario->first();
-  } catch (...) {
-    qryDestinatario->enableControls();
-    throw;
+    bindAsTheyAre(qryEntidade, {{QStringLiteral("id_entidade"), entidade->idEntidade}});
+    qryEntidade->open();
+    if (qryEntidade->isEmpty()) continue;
+
+    const int cEmail = qryEntidade->fieldByName(QStringLiteral("EMAIL")).index();
+    const int cTipo = qryEntidade->fieldByName(QStringLiteral("TIPO_MAIL")).index();
+    QString email;
+    for (int r = 0; r < qryEntidade->recordCount(); ++r) {
+      const QString endereco = qryEntidade->value(r, cEmail).toString();
+      const QString tipo = qryEntidade->value(r, cTipo).toString().trimmed().toUpper();
+      if (endereco.isEmpty() || tipoProcesso.isEmpty() || tipo != tipoProcesso) continue;
+      email = email.isEmpty() ? endereco : email + u';' + endereco;
+    }
+    qryEntidade->first();
+    qryDestinatario->append();
+    qryDestinatario->fieldByName(QStringLiteral("SELECIONADO")).setValue(1);
+    qryDestinatario->fieldByName(QStringLiteral("ID_ENTIDADE")).setValue(entidade->idEntidade);
+    qryDestinatario->fieldByName(QStringLiteral("CODIGO_CLIENTE"))
+        .setValue(qryEntidade->fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value());
+    qryDestinatario->fieldByName(QStringLiteral("RAZAO_SOCIAL"))
+        .setValue(qryEntidade->fieldByName(QStringLiteral("NOME")).value());
+    qryDestinatario->fieldByName(QStringLiteral("EMAIL")).setValue(email);
+    qryDestinatario->post();
   }
-  qryDestinatario->enableControls();
+  qryEntidade->close();
+  qryDestinatario->first();
 }
 
 // --- attachments --------------------------------------------------------------------------------
@@ -725,23 +731,18 @@ void TF_Notify::marcarDestinatarios(int modo) {
   if (!qryDestinatario->isActive() || qryDestinatario->isEmpty()) return;
   const int atual = qryDestinatario->currentRow();
   qryDestinatario->disableControls();
-  try {
-    for (int r = 0; r < qryDestinatario->recordCount(); ++r) {
-      qryDestinatario->setCurrentRow(r);
-      morva::db::Field& f = qryDestinatario->fieldByName(QStringLiteral("SELECIONADO"));
-      const bool marcado = inteiro(f.value()) == 1;
-      const bool novo = modo == 0 ? true : modo == 1 ? false : !marcado;
-      if (novo == marcado) continue;
-      qryDestinatario->edit();
-      f.setValue(novo ? 1 : 0);
-      qryDestinatario->post();
-    }
-    qryDestinatario->setCurrentRow(atual);
-  } catch (...) {
-    qryDestinatario->enableControls();
-    throw;
+  const auto enableAgain = qScopeGuard([&] { qryDestinatario->enableControls(); });
+  for (int r = 0; r < qryDestinatario->recordCount(); ++r) {
+    qryDestinatario->setCurrentRow(r);
+    morva::db::Field& f = qryDestinatario->fieldByName(QStringLiteral("SELECIONADO"));
+    const bool marcado = inteiro(f.value()) == 1;
+    const bool novo = modo == 0 ? true : modo == 1 ? false : !marcado;
+    if (novo == marcado) continue;
+    qryDestinatario->edit();
+    f.setValue(novo ? 1 : 0);
+    qryDestinatario->post();
   }
-  qryDestinatario->enableControls();
+  qryDestinatario->setCurrentRow(atual);
 }
 
 void TF_Notify::b_SelecionarTodosClick() { marcarDestinatarios(0); }
@@ -852,23 +853,18 @@ void TF_Notify::desmarcarGravados() {
   const int cId = qryDestinatario->fieldByName(QStringLiteral("ID_ENTIDADE")).index();
   const int atual = qryDestinatario->currentRow();
   qryDestinatario->disableControls();
-  try {
-    for (const auto& item : listaNotificacoes) {
-      if (item.objeto->idNotificacao.isNull()) continue;
-      for (int r = 0; r < qryDestinatario->recordCount(); ++r) {
-        if (textoChave(qryDestinatario->value(r, cId)) != textoChave(item.objeto->chave)) continue;
-        qryDestinatario->setCurrentRow(r);
-        qryDestinatario->edit();
-        qryDestinatario->fieldByName(QStringLiteral("SELECIONADO")).setValue(0);
-        qryDestinatario->post();
-      }
+  const auto enableAgain = qScopeGuard([&] { qryDestinatario->enableControls(); });
+  for (const auto& item : listaNotificacoes) {
+    if (item.objeto->idNotificacao.isNull()) continue;
+    for (int r = 0; r < qryDestinatario->recordCount(); ++r) {
+      if (textoChave(qryDestinatario->value(r, cId)) != textoChave(item.objeto->chave)) continue;
+      qryDestinatario->setCurrentRow(r);
+      qryDestinatario->edit();
+      qryDestinatario->fieldByName(QStringLiteral("SELECIONADO")).setValue(0);
+      qryDestinatario->post();
     }
-    qryDestinatario->setCurrentRow(atual);
-  } catch (...) {
-    qryDestinatario->enableControls();
-    throw;
   }
-  qryDestinatario->enableControls();
+  qryDestinatario->setCurrentRow(atual);
 }
 
 void TF_Notify::btnEnviarClick() {

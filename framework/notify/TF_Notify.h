@@ -27,6 +27,7 @@ class QTableView;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace morva::db { class Query; }
 namespace morva::ui { class GridAdapter; }
@@ -133,6 +134,9 @@ protected:
   void FormShow() override;
 
 private:
+  void criarCabecalho(QVBoxLayout* layout);
+  void criarDestinatarios(QVBoxLayout* layout);
+  void criarAnexos(QVBoxLayout* layout);
   void preencherDestinatarios(const TListaEntidades& lista);
   void preencherRemetentes();
   void listarAnexos();
