@@ -106,7 +106,7 @@ QByteArray lerArquivo(const QString& caminho) {
 // The attachments for the notification's recipient: those for everyone and
 // those for its entity. Their file names, joined with "; ", become the value
 // of the entity's tag <LISTA_ANEXO> when it has one.
-QList<const TAnexo*> anexosDoDestinatario(TNotificacoes& n) {
+QList<const TAnexo*> attachmentsForRecipient(TNotificacoes& n) {
   TEntidade* entidade = n.Entidade.get();
   QList<const TAnexo*> anexos;
   QStringList nomes;
@@ -126,13 +126,13 @@ QList<const TAnexo*> anexosDoDestinatario(TNotificacoes& n) {
 // set because the session's transaction broke before it, that transaction can
 // never commit: it is rolled back whole, so that the session is usable again
 // for the next notifications, and the failure goes on.
-std::unique_ptr<morva::db::Savepoint> abrirUnidade(Connection& conn, const QString& nome) {
+std::unique_ptr<morva::db::Savepoint> openSavepoint(Connection& conn, const QString& name) {
   try {
-    return std::make_unique<morva::db::Savepoint>(conn, nome);
+    return std::make_unique<morva::db::Savepoint>(conn, name);
   } catch (...) {
     try {
-      morva::db::Transaction quebrada(conn, morva::db::Transaction::CommitJoined);
-      quebrada.rollback();
+      morva::db::Transaction broken(conn, morva::db::Transaction::CommitJoined);
+      broken.rollback();
     } catch (...) {
     }
     throw;
@@ -225,9 +225,9 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(4);
 
-  criarCabecalho(layout);
-  criarDestinatarios(layout);
-  criarAnexos(layout);
+  buildHeader(layout);
+  buildRecipients(layout);
+  buildAttachments(layout);
 
   connectGuarded(btnEnviar, &QToolButton::clicked, this, &TF_Notify::btnEnviarClick);
   connectGuarded(btnLocalizarAssunto, &QToolButton::clicked, this, &TF_Notify::btnLocalizarAssuntoClick);
@@ -251,7 +251,7 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
 TF_Notify::~TF_Notify() = default;
 
 // Sender, subject and message.
-void TF_Notify::criarCabecalho(QVBoxLayout* layout) {
+void TF_Notify::buildHeader(QVBoxLayout* layout) {
   auto* cabecalho = new QGridLayout;
   cabecalho->setHorizontalSpacing(6);
   cabecalho->setVerticalSpacing(4);
@@ -295,7 +295,7 @@ void TF_Notify::criarCabecalho(QVBoxLayout* layout) {
 }
 
 // The recipient grid and its side buttons.
-void TF_Notify::criarDestinatarios(QVBoxLayout* layout) {
+void TF_Notify::buildRecipients(QVBoxLayout* layout) {
   gbDestinatarios = new QGroupBox(clientArea());
   gbDestinatarios->setObjectName(QStringLiteral("gbDestinatarios"));
   texts().caption(gbDestinatarios, [] { return tr("Destinatários"); });
@@ -352,7 +352,7 @@ void TF_Notify::criarDestinatarios(QVBoxLayout* layout) {
 }
 
 // The attachment panel.
-void TF_Notify::criarAnexos(QVBoxLayout* layout) {
+void TF_Notify::buildAttachments(QVBoxLayout* layout) {
   pnlAnexo = new QWidget(clientArea());
   pnlAnexo->setObjectName(QStringLiteral("pnlAnexo"));
   pnlAnexo->setFixedHeight(kAlturaMensagemSemAnexos - kAlturaMensagemComAnexos);
@@ -622,14 +622,14 @@ void TF_Notify::GravaEmailsEntidade(const TListaNotificacoes& pListaNotificacoes
       // goes on.
       try {
         Connection& conn = qryInserirEmailEntidade->connection();
-        morva::db::Savepoint unidade(conn, QStringLiteral("sp_notify_unidade"));
+        morva::db::Savepoint unit(conn, QStringLiteral("sp_notify_unidade"));
         bindAsTheyAre(qryInserirEmailEntidade, {{QStringLiteral("ID_ENTIDADE"), n.chave},
                                                 {QStringLiteral("TIPO_MAIL"), tipo},
                                                 {QStringLiteral("EMAIL"), email.toLower()}});
         qryInserirEmailEntidade->execSql();
-        morva::db::Transaction sessao(conn, morva::db::Transaction::CommitJoined);
-        unidade.release();
-        sessao.commit();
+        morva::db::Transaction session(conn, morva::db::Transaction::CommitJoined);
+        unit.release();
+        session.commit();
       } catch (const std::exception&) {
       }
     }
@@ -643,7 +643,7 @@ bool TF_Notify::notificar(TListaNotificacoes& pListaNotificacoes) {
   for (const auto& item : pListaNotificacoes) {
     TNotificacoes& n = *item.objeto;
     n.idNotificacao = QVariant();
-    const QList<const TAnexo*> anexos = anexosDoDestinatario(n);
+    const QList<const TAnexo*> anexos = attachmentsForRecipient(n);
     TLista<TTag> semTags;
     const TLista<TTag>& tags = n.Entidade ? n.Entidade->ListaTags : semTags;
     const QString mensagem = SubstituiVariavelMensagem(tags, n.mensagem.toString());
@@ -657,12 +657,12 @@ bool TF_Notify::notificar(TListaNotificacoes& pListaNotificacoes) {
     // notifications stored before stay as they are.
     Connection& conn = qryInserirNotificacoes->connection();
     try {
-      const auto unidade = abrirUnidade(conn, QStringLiteral("sp_notify_notificacao"));
-      const qlonglong id = inserirNotificacao(n, assunto, mensagem);
-      if (!gravarAnexos(id, anexos)) tudoGravado = false;
-      morva::db::Transaction sessao(conn, morva::db::Transaction::CommitJoined);
-      unidade->release();
-      sessao.commit();
+      const auto unit = openSavepoint(conn, QStringLiteral("sp_notify_notificacao"));
+      const qlonglong id = insertNotification(n, assunto, mensagem);
+      if (!storeAttachments(id, anexos)) tudoGravado = false;
+      morva::db::Transaction session(conn, morva::db::Transaction::CommitJoined);
+      unit->release();
+      session.commit();
       n.idNotificacao = id;
     } catch (const std::exception&) {
       dialogs().error(tr("Erro ao gerar Notificação. Erro: ") + morva::ui::messageOf(std::current_exception()));
@@ -672,15 +672,15 @@ bool TF_Notify::notificar(TListaNotificacoes& pListaNotificacoes) {
   return tudoGravado;
 }
 
-qlonglong TF_Notify::inserirNotificacao(const TNotificacoes& n, const QString& assunto, const QString& mensagem) {
+qlonglong TF_Notify::insertNotification(const TNotificacoes& n, const QString& subject, const QString& message) {
   const qlonglong id = morva::NextSequenceValue(QStringLiteral("MORVA.SQ_NOTIFICACAO"));
   bindAsTheyAre(qryInserirNotificacoes, {{QStringLiteral("ID_NOTIFICACAO"), id},
                                          {QStringLiteral("ID_PROCESSO_NOTIFICACAO"), n.idProcesso},
                                          {QStringLiteral("TIPO"), QStringLiteral("E")},
                                          {QStringLiteral("REMETENTE"), n.remetente.toString()},
                                          {QStringLiteral("DESTINATARIO"), n.destinatario.toString()},
-                                         {QStringLiteral("ASSUNTO"), assunto},
-                                         {QStringLiteral("MENSAGEM"), mensagem},
+                                         {QStringLiteral("ASSUNTO"), subject},
+                                         {QStringLiteral("MENSAGEM"), message},
                                          {QStringLiteral("TABELA"), n.tabela.toString()},
                                          {QStringLiteral("CHAVE"), n.chave},
                                          {QStringLiteral("CODIGO_EMPRESA"), n.codigoEmpresa}});
@@ -688,26 +688,26 @@ qlonglong TF_Notify::inserirNotificacao(const TNotificacoes& n, const QString& a
   return id;
 }
 
-bool TF_Notify::gravarAnexos(qlonglong idNotificacao, const QList<const TAnexo*>& anexos) {
-  bool todos = true;
-  for (const TAnexo* anexo : anexos) {
+bool TF_Notify::storeAttachments(qlonglong notificationId, const QList<const TAnexo*>& attachments) {
+  bool allStored = true;
+  for (const TAnexo* anexo : attachments) {
     // Each attachment behind a savepoint of its own: a failure undoes only
     // this attachment, is reported, and the next one goes on.
     try {
       const QByteArray conteudo = lerArquivo(anexo->caminhoArquivo.toString());
-      morva::db::Savepoint unidade(qryInserirAnexoNotificacao->connection(), QStringLiteral("sp_notify_anexo"));
+      morva::db::Savepoint unit(qryInserirAnexoNotificacao->connection(), QStringLiteral("sp_notify_anexo"));
       morva::db::bindValues(*qryInserirAnexoNotificacao,
-                            {{QStringLiteral("ID_NOTIFICACAO"), idNotificacao},
+                            {{QStringLiteral("ID_NOTIFICACAO"), notificationId},
                              {QStringLiteral("ANEXO"), conteudo},
                              {QStringLiteral("NOME_ARQUIVO"), anexo->nomeArquivo.toString()}});
       qryInserirAnexoNotificacao->execSql();
-      unidade.release();
+      unit.release();
     } catch (const std::exception&) {
       dialogs().error(tr("Erro ao gerar Anexo Notificação. Erro: ") + morva::ui::messageOf(std::current_exception()));
-      todos = false;
+      allStored = false;
     }
   }
-  return todos;
+  return allStored;
 }
 
 // --- recipients ------------------------------------------------------------------------------------

@@ -134,9 +134,9 @@ protected:
   void FormShow() override;
 
 private:
-  void criarCabecalho(QVBoxLayout* layout);
-  void criarDestinatarios(QVBoxLayout* layout);
-  void criarAnexos(QVBoxLayout* layout);
+  void buildHeader(QVBoxLayout* layout);
+  void buildRecipients(QVBoxLayout* layout);
+  void buildAttachments(QVBoxLayout* layout);
   void preencherDestinatarios(const TListaEntidades& lista);
   void preencherRemetentes();
   void listarAnexos();
@@ -146,9 +146,9 @@ private:
   bool validarNotificacoes();
   void desmarcarGravados();
   // The notification's row in the queue, under a new id (returned).
-  qlonglong inserirNotificacao(const TNotificacoes& n, const QString& assunto, const QString& mensagem);
+  qlonglong insertNotification(const TNotificacoes& n, const QString& subject, const QString& message);
   // Stores each attachment for the notification; a failure is reported and
   // the next goes on. False when any failed.
-  bool gravarAnexos(qlonglong idNotificacao, const QList<const TAnexo*>& anexos);
+  bool storeAttachments(qlonglong notificationId, const QList<const TAnexo*>& attachments);
   QVariant remetenteSelecionado() const;
 };

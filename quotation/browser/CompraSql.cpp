@@ -12,7 +12,7 @@ namespace {
 
 // The purchase status label of the row, in the records' source language;
 // codes outside the known ones read as the last.
-QString situacaoCompra() {
+QString purchaseStatusLabel() {
   QString sql = QStringLiteral("CASE s.codigo_situacao_compra");
   for (int codigo = kSituacaoMin; codigo < kSituacaoMax; ++codigo)
     sql += QStringLiteral(" WHEN %1 THEN %2").arg(codigo).arg(framework::quoteLiteral(situacaoCompraLabelSource(codigo)));
@@ -74,7 +74,7 @@ SELECT /*PRG# 7131*/ p.ano_processo, p.numero_processo, p.data_abertura, p.data_
    AND s.codigo_situacao_compra IN (SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %2)
  ORDER BY c.id_cotacao_compra DESC
 )");
-  return sqlLines(text.arg(situacaoCompra(), QString::number(kChaveSituacao)));
+  return sqlLines(text.arg(purchaseStatusLabel(), QString::number(kChaveSituacao)));
 }
 
 QStringList sqlProcessoModify() {
