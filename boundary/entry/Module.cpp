@@ -41,12 +41,12 @@ void Module::dbSync(pg_conn* session) {
   // Consume the host's parameters, in the order the host gave them.
   QList<HandOverRow> rows;
   {
-    const std::unique_ptr<db::Query> q(
-        sessionQuery(nullptr, {QStringLiteral("select * from morva.morva_session where name like '*BDE*%' order by n_value")}));
+    const std::unique_ptr<db::Query> q(sessionQuery(
+        nullptr, {QStringLiteral("select * from morva.morva_session where name like '*BDE*%' order by n_value")}));
     q->open();
     for (q->first(); !q->eof(); q->next())
-      rows.append({q->fieldByName(QStringLiteral("name")).asString(),
-                   q->fieldByName(QStringLiteral("c_value")).asString()});
+      rows.append(
+          {q->fieldByName(QStringLiteral("name")).asString(), q->fieldByName(QStringLiteral("c_value")).asString()});
     q->close();
     q->setSql({QStringLiteral("delete from morva.morva_session where name like '*BDE*%'")});
     q->execSql();

@@ -183,8 +183,9 @@ void TF_Erro::setInconsistencyList(InconsistencyList show) { inconsistencyList()
 void TF_Erro::Copiarinformaestcnicas1Click() { QGuiApplication::clipboard()->setText(technicalInformation()); }
 
 QString TF_Erro::mensagemErro(const QString& tecnica) {
-  const std::unique_ptr<morva::db::Query> q(morva::sessionQuery(
-      nullptr, {QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual")}, QStringLiteral("Q_MensagemErro")));
+  const std::unique_ptr<morva::db::Query> q(
+      morva::sessionQuery(nullptr, {QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual")},
+                          QStringLiteral("Q_MensagemErro")));
   q->paramByName(QStringLiteral("1")).setAsString(tecnica);
   q->open();
   return q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("mensagem")).asString();

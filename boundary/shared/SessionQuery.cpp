@@ -21,8 +21,10 @@ db::Connection& sessionConnection() {
 }
 
 void setSessionConnection(db::Connection* conn) {
-  if (conn) db::Connection::registerAlias(QLatin1String(kDatabaseAlias), conn);
-  else db::Connection::unregisterAlias(QLatin1String(kDatabaseAlias));
+  if (conn)
+    db::Connection::registerAlias(QLatin1String(kDatabaseAlias), conn);
+  else
+    db::Connection::unregisterAlias(QLatin1String(kDatabaseAlias));
 }
 
 }  // namespace morva

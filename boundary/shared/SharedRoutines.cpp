@@ -103,9 +103,11 @@ void WriteAuditLog(const QString& log, const QString& action, const QString& for
   if (!ok || flag != 0) return;
   if (GetCurrentUser() == u"MORVA" || !g_auditSwitch) return;
 
-  const auto q = tempQuery({QStringLiteral("insert into MORVA.LOG_MORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
-               QStringLiteral("    values (UPPER(SESSION_USER), LOCALTIMESTAMP(0), :form, :action, :log )")});
-  db::bindValues(*q, {{QStringLiteral("form"), form}, {QStringLiteral("action"), action}, {QStringLiteral("log"), log}});
+  const auto q =
+      tempQuery({QStringLiteral("insert into MORVA.LOG_MORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
+                 QStringLiteral("    values (UPPER(SESSION_USER), LOCALTIMESTAMP(0), :form, :action, :log )")});
+  db::bindValues(*q,
+                 {{QStringLiteral("form"), form}, {QStringLiteral("action"), action}, {QStringLiteral("log"), log}});
   db::Connection& conn = q->connection();
   // The insert and its commit; a failure of either is swallowed, and a failed
   // insert leaves the caller's transaction open and usable.
@@ -121,13 +123,15 @@ void WriteAuditLog(const QString& log, const QString& action, const QString& for
 }
 
 QVariant GetConfig(const QString& column) {
-  const auto q = tempQuery({QStringLiteral("SELECT ") + checkedIdentifier(column) + QStringLiteral(" FROM MORVA.CONFIG_MORVA")});
+  const auto q =
+      tempQuery({QStringLiteral("SELECT ") + checkedIdentifier(column) + QStringLiteral(" FROM MORVA.CONFIG_MORVA")});
   return firstValue(*q);
 }
 
 QString GetCompanyName(double code) {
   if (code <= 0) return QStringLiteral("<Todas>");
-  const auto q = tempQuery({QStringLiteral("select RAZAO_SOCIAL NOME from MORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+  const auto q =
+      tempQuery({QStringLiteral("select RAZAO_SOCIAL NOME from MORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
   q->paramByName(QStringLiteral("empresa")).setAsFloat(code);
   q->open();
   if (q->isEmpty()) return {};
@@ -138,7 +142,7 @@ QImage GetCompanyLogo() {
   QImage image;
   try {
     const auto q = tempQuery({QStringLiteral("SELECT LOGOTIPO FROM MORVA_FIS.EMPRESA") +
-                 QStringLiteral(" WHERE CODIGO_EMPRESA = pkg_morva.get_empresa()")});
+                              QStringLiteral(" WHERE CODIGO_EMPRESA = pkg_morva.get_empresa()")});
     guarded(q->connection(), [&] {
       q->open();
       if (!q->isEmpty() && !q->field(0).isNull()) image = QImage::fromData(q->field(0).asBytes());
@@ -255,8 +259,8 @@ void InsertInClause(int key, const QVariant& value) {
   else
     throw db::DbError(QStringLiteral("Tipo de dado inválido!"));
 
-  const auto q = tempQuery({QStringLiteral("INSERT INTO MORVA.CLAUSULA_IN ( CHAVE , ") + column + QStringLiteral(" ) ") +
-               QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
+  const auto q = tempQuery({QStringLiteral("INSERT INTO MORVA.CLAUSULA_IN ( CHAVE , ") + column +
+                            QStringLiteral(" ) ") + QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
   q->paramByName(QStringLiteral("CHAVE")).setAsInteger(key);
   db::Param& dados = q->paramByName(QStringLiteral("DADOS"));
   if (column == u"DATA")
@@ -314,7 +318,7 @@ std::unique_ptr<db::Query> OpenQuery(const QString& sql) {
 
 int IsEntityActive(double entityId) {
   const auto q = tempQuery({QStringLiteral(" select ativa "), QStringLiteral("   from morva_ven.entidade "),
-               QStringLiteral("  where id_entidade = :id_entidade ")});
+                            QStringLiteral("  where id_entidade = :id_entidade ")});
   q->paramByName(QStringLiteral("id_entidade")).setAsFloat(entityId);
   const QVariant v = firstValue(*q);
   return isNull(v) ? 0 : int(v.toLongLong());
