@@ -14,8 +14,10 @@ namespace {
 // codes outside the known ones read as the last.
 QString purchaseStatusLabel() {
   QString sql = QStringLiteral("CASE s.codigo_situacao_compra");
-  for (int codigo = kSituacaoMin; codigo < kSituacaoMax; ++codigo)
-    sql += QStringLiteral(" WHEN %1 THEN %2").arg(codigo).arg(framework::quoteLiteral(situacaoCompraLabelSource(codigo)));
+  for (int codigo = kSituacaoMin; codigo < kSituacaoMax; ++codigo) {
+    const QString label = framework::quoteLiteral(situacaoCompraLabelSource(codigo));
+    sql += QStringLiteral(" WHEN %1 THEN %2").arg(codigo).arg(label);
+  }
   sql += QStringLiteral(" ELSE %1 END").arg(framework::quoteLiteral(situacaoCompraLabelSource(kSituacaoMax)));
   return sql;
 }
