@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 
+#include <memory>
+
 #include "boundary/entry/HandOver.h"
 #include "boundary/entry/TDataModule_Library.h"
 #include "boundary/shared/SharedRoutines.h"
@@ -39,16 +41,15 @@ void Module::dbSync(pg_conn* session) {
   // Consume the host's parameters, in the order the host gave them.
   QList<HandOverRow> rows;
   {
-    db::Query q;
-    q.setDatabaseName(QStringLiteral("data_base"));
-    q.setSql({QStringLiteral("select * from morva.morva_session where name like '*BDE*%' order by n_value")});
-    q.open();
-    for (q.first(); !q.eof(); q.next())
-      rows.append({q.fieldByName(QStringLiteral("name")).asString(),
-                   q.fieldByName(QStringLiteral("c_value")).asString()});
-    q.close();
-    q.setSql({QStringLiteral("delete from morva.morva_session where name like '*BDE*%'")});
-    q.execSql();
+    const std::unique_ptr<db::Query> q(sessionQuery(
+        nullptr, {QStringLiteral("select * from morva.morva_session where name like '*BDE*%' order by n_value")}));
+    q->open();
+    for (q->first(); !q->eof(); q->next())
+      rows.append(
+          {q->fieldByName(QStringLiteral("name")).asString(), q->fieldByName(QStringLiteral("c_value")).asString()});
+    q->close();
+    q->setSql({QStringLiteral("delete from morva.morva_session where name like '*BDE*%'")});
+    q->execSql();
   }
   const QStringList lines = handOverLines(rows);
 

@@ -8,17 +8,19 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <memory>
+
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/LanguageDispatcher.h"
 #include "boundary/entry/HandOver.h"
+#include "boundary/shared/SessionQuery.h"
 
 namespace morva::boundary {
 
 namespace {
 TDataModule_Library* g_instance = nullptr;
 
-constexpr char kAlias[] = "Data_Base";
 constexpr char kLocalizerFile[] = "traducaodevexpress.ini";
 
 // Quotes a value for a libpq connection string.
@@ -68,7 +70,7 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent) {
   m_database1->setParams({QStringLiteral("SERVER NAME="), QStringLiteral("USER NAME="),
                           QStringLiteral("LANGUAGE=1"), QStringLiteral("DEFAULT COMPANY=1")});
   m_database1->setAfterConnect([this](db::Connection&) { Database1AfterConnect(); });
-  db::Connection::registerAlias(QLatin1String(kAlias), m_database1);
+  setSessionConnection(m_database1);
 
   m_dispatcher = new i18n::LanguageDispatcher(this);
   m_dispatcher->setObjectName(QStringLiteral("siLangDispatcher_Main"));
@@ -81,7 +83,7 @@ TDataModule_Library::~TDataModule_Library() {
   if (g_instance == this) g_instance = nullptr;
   // Freeing the data module lets go of the host's session without closing it.
   if (m_database1->isAttached()) m_database1->detach();
-  db::Connection::unregisterAlias(QLatin1String(kAlias));
+  setSessionConnection(nullptr);
 }
 
 TDataModule_Library* TDataModule_Library::instance() { return g_instance; }
@@ -127,16 +129,15 @@ QString TDataModule_Library::ownConnInfo() const {
 void TDataModule_Library::connectOwn() { m_database1->open(ownConnInfo()); }
 
 void TDataModule_Library::Database1AfterConnect() {
-  db::Query q;
-  q.setDatabaseName(QLatin1String(kAlias));
+  const std::unique_ptr<db::Query> q(sessionQuery(nullptr));
   // The buyer's rights come with membership of the role; no password is needed.
-  q.setSql({QStringLiteral("SET ROLE MORVA_USER")});
-  q.execSql();
-  q.setSql({QStringLiteral("CALL MORVA.SET_NLS_PARAMETERS()")});
-  q.execSql();
-  q.setSql({QStringLiteral("CALL PKG_MORVA.SET_EMPRESA(:empresa)")});
-  q.paramByName(QStringLiteral("empresa")).setAsFloat(defaultCompanyFromParameters(m_database1->params()));
-  q.execSql();
+  q->setSql({QStringLiteral("SET ROLE MORVA_USER")});
+  q->execSql();
+  q->setSql({QStringLiteral("CALL MORVA.SET_NLS_PARAMETERS()")});
+  q->execSql();
+  q->setSql({QStringLiteral("CALL PKG_MORVA.SET_EMPRESA(:empresa)")});
+  q->paramByName(QStringLiteral("empresa")).setAsFloat(defaultCompanyFromParameters(m_database1->params()));
+  q->execSql();
 }
 
 }  // namespace morva::boundary

@@ -1,6 +1,7 @@
 #pragma once
-// The module's data module: the connection object `Database1` (alias
-// "Data_Base"), the language dispatcher and the grid localizer.
+// The module's data module: the connection object `Database1` (the session's
+// connection every module query reaches, see SessionQuery.h), the language
+// dispatcher and the grid localizer.
 #include <QHash>
 #include <QObject>
 #include <QString>

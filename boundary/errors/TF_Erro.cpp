@@ -16,7 +16,6 @@
 
 #include <memory>
 
-#include "boundary/errors/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -77,16 +76,20 @@ QString technicalText(const std::exception_ptr& e) {
   }
 }
 
+TF_Erro::InconsistencyList& inconsistencyList() {
+  static TF_Erro::InconsistencyList show;
+  return show;
+}
+
 // Runs statements of the module's own on the session, in one transaction: the
 // session's open one is joined (and left open), else one is started and
 // committed here.
 void executaEmTransacao(const QStringList& statements) {
-  morva::db::Query q;
-  q.setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-  morva::db::Transaction tx(q.connection(), morva::db::Transaction::LeaveJoinedOpen);
+  const std::unique_ptr<morva::db::Query> q(morva::sessionQuery(nullptr));
+  morva::db::Transaction tx(q->connection(), morva::db::Transaction::LeaveJoinedOpen);
   for (const QString& statement : statements) {
-    q.setSql({statement});
-    q.execSql();
+    q->setSql({statement});
+    q->execSql();
   }
   tx.commit();
 }
@@ -175,16 +178,17 @@ QString TF_Erro::technicalInformation() const {
       .join(u'\n');
 }
 
+void TF_Erro::setInconsistencyList(InconsistencyList show) { inconsistencyList() = std::move(show); }
+
 void TF_Erro::Copiarinformaestcnicas1Click() { QGuiApplication::clipboard()->setText(technicalInformation()); }
 
 QString TF_Erro::mensagemErro(const QString& tecnica) {
-  morva::db::Query q;
-  q.setObjectName(QStringLiteral("Q_MensagemErro"));
-  q.setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-  q.setSql({QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual")});
-  q.paramByName(QStringLiteral("1")).setAsString(tecnica);
-  q.open();
-  return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("mensagem")).asString();
+  const std::unique_ptr<morva::db::Query> q(
+      morva::sessionQuery(nullptr, {QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual")},
+                          QStringLiteral("Q_MensagemErro")));
+  q->paramByName(QStringLiteral("1")).setAsString(tecnica);
+  q->open();
+  return q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("mensagem")).asString();
 }
 
 void TF_Erro::Translate(QObject* Sender, const std::exception_ptr& E) { handle(technicalText(E)); }
@@ -229,10 +233,7 @@ void TF_Erro::showAccountingInconsistencies() {
   // list is emptied whatever happened, before a failure goes on.
   std::exception_ptr failure;
   try {
-    std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> form(new TF_ProcessarContabilizacaoInconsistencia);
-    form->Q_Inconsistencia->close();
-    form->Q_Inconsistencia->open();
-    if (!form->Q_Inconsistencia->isEmpty()) form->exec();
+    if (const InconsistencyList show = inconsistencyList()) show();
   } catch (...) {
     failure = std::current_exception();
   }

@@ -5,11 +5,13 @@
 // (pkg_erro.mensagem_erro), which the dialog shows, while the technical text
 // is kept for "Copiar informações técnicas". A failure whose text holds
 // CTB_ONLINE is the database's sign that accounting entries failed: instead of
-// the dialog, the list of accounting inconsistencies is shown.
+// the dialog, the list of accounting inconsistencies is shown (a framework form,
+// installed through setInconsistencyList).
 #include <QDialog>
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -53,8 +55,15 @@ public:
   QString technicalInformation() const;
 
   // The user message for a technical text, asked of the database on the
-  // module's alias; raises db::DbError when the query fails.
+  // session; raises db::DbError when the query fails.
   static QString mensagemErro(const QString& tecnica);
+
+  // Shows the accounting inconsistencies of the failed operation, modally,
+  // when there are any; a failure goes on. The list form belongs to the
+  // framework, which installs it here at module start-up
+  // (morva::framework::installInconsistencyList); without it nothing is shown.
+  using InconsistencyList = std::function<void()>;
+  static void setInconsistencyList(InconsistencyList show);
 
 public slots:
   // Closes the dialog with the result OK (also the handler of Fechar1).

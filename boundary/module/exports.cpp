@@ -5,7 +5,8 @@
 
 #include "boundary/entry/Module.h"
 #include "boundary/errors/ErrorDialog.h"
-#include "boundary/errors/InconsistenciaReport.h"
+#include "framework/accounting/InconsistenciaReport.h"
+#include "framework/accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/lookups/SharedLookups.h"
 #include "quotation/browser/TF_CotacaoCompra.h"
 
@@ -21,7 +22,8 @@ void ensureStarted() {
   };
   hooks.installErrorHandler = [] {
     morva::boundary::installErrorDialog();
-    morva::boundary::installInconsistenciaPrinting();
+    morva::framework::installInconsistencyList();
+    morva::framework::installInconsistenciaPrinting();
   };
   hooks.destroySharedForms = [] {
     morva::framework::destroySharedLookupForms();

@@ -20,4 +20,11 @@ db::Connection& sessionConnection() {
   return *conn;
 }
 
+void setSessionConnection(db::Connection* conn) {
+  if (conn)
+    db::Connection::registerAlias(QLatin1String(kDatabaseAlias), conn);
+  else
+    db::Connection::unregisterAlias(QLatin1String(kDatabaseAlias));
+}
+
 }  // namespace morva

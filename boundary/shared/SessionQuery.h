@@ -28,4 +28,8 @@ db::Query* sessionQuery(QObject* owner, const QStringList& sql = {}, const QStri
 // The session's connection; DbError (08003) when the module has none.
 db::Connection& sessionConnection();
 
+// Makes `conn` the session's connection, the one every module query reaches
+// (the data module's Database1); nullptr takes it away again.
+void setSessionConnection(db::Connection* conn);
+
 }  // namespace morva

@@ -11,8 +11,10 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include "platform/db/Bind.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 
 namespace morva {
 
@@ -20,14 +22,10 @@ namespace {
 
 bool g_auditSwitch = false;
 
-// A temporary query on the module's alias.
-class TempQuery : public db::Query {
-public:
-  explicit TempQuery(const QStringList& lines) {
-    setDatabaseName(QLatin1String(kDatabaseAlias));
-    setSql(lines);
-  }
-};
+// A temporary query on the session, freed when the routine returns.
+std::unique_ptr<db::Query> tempQuery(const QStringList& lines) {
+  return std::unique_ptr<db::Query>(sessionQuery(nullptr, lines));
+}
 
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
@@ -76,24 +74,17 @@ QString valueText(const QVariant& v) {
   }
 }
 
-// Runs `work` so that a failure in it leaves the session's open transaction
-// usable (a savepoint around it); returns false on failure.
+// Runs `work` behind a savepoint, so that a failure in it leaves the session's
+// open transaction usable (without one open, in a transaction of its own);
+// returns false on failure.
 template <typename F>
 bool guarded(db::Connection& conn, F work) {
-  const bool inTx = conn.inTransaction();
   try {
-    if (inTx) conn.execute(QStringLiteral("SAVEPOINT morva_guard"));
+    db::Savepoint guard(conn, QStringLiteral("morva_guard"));
     work();
-    if (inTx) conn.execute(QStringLiteral("RELEASE SAVEPOINT morva_guard"));
+    guard.release();
     return true;
   } catch (...) {
-    if (inTx) {
-      try {
-        conn.execute(QStringLiteral("ROLLBACK TO SAVEPOINT morva_guard"));
-        conn.execute(QStringLiteral("RELEASE SAVEPOINT morva_guard"));
-      } catch (...) {
-      }
-    }
     return false;
   }
 }
@@ -112,44 +103,49 @@ void WriteAuditLog(const QString& log, const QString& action, const QString& for
   if (!ok || flag != 0) return;
   if (GetCurrentUser() == u"MORVA" || !g_auditSwitch) return;
 
-  TempQuery q({QStringLiteral("insert into MORVA.LOG_MORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
-               QStringLiteral("    values (UPPER(SESSION_USER), LOCALTIMESTAMP(0), :form, :action, :log )")});
-  q.paramByName(QStringLiteral("form")).setAsString(form);
-  q.paramByName(QStringLiteral("action")).setAsString(action);
-  q.paramByName(QStringLiteral("log")).setAsString(log);
-  db::Connection& conn = q.connection();
-  // The insert and its commit; a failure of either is swallowed.
-  const bool inserted = guarded(conn, [&q] { q.execSql(); });
-  if (inserted) {
-    try {
-      conn.commit();
-    } catch (...) {
-    }
+  const auto q =
+      tempQuery({QStringLiteral("insert into MORVA.LOG_MORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
+                 QStringLiteral("    values (UPPER(SESSION_USER), LOCALTIMESTAMP(0), :form, :action, :log )")});
+  db::bindValues(*q,
+                 {{QStringLiteral("form"), form}, {QStringLiteral("action"), action}, {QStringLiteral("log"), log}});
+  db::Connection& conn = q->connection();
+  // The insert and its commit; a failure of either is swallowed, and a failed
+  // insert leaves the caller's transaction open and usable.
+  try {
+    db::Savepoint guard(conn, QStringLiteral("morva_guard"));
+    q->execSql();
+    // The audit row commits the session's transaction, whatever else it holds.
+    db::Transaction session(conn, db::Transaction::CommitJoined);
+    guard.release();
+    session.commit();
+  } catch (...) {
   }
 }
 
 QVariant GetConfig(const QString& column) {
-  TempQuery q({QStringLiteral("SELECT ") + checkedIdentifier(column) + QStringLiteral(" FROM MORVA.CONFIG_MORVA")});
-  return firstValue(q);
+  const auto q =
+      tempQuery({QStringLiteral("SELECT ") + checkedIdentifier(column) + QStringLiteral(" FROM MORVA.CONFIG_MORVA")});
+  return firstValue(*q);
 }
 
 QString GetCompanyName(double code) {
   if (code <= 0) return QStringLiteral("<Todas>");
-  TempQuery q({QStringLiteral("select RAZAO_SOCIAL NOME from MORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
-  q.paramByName(QStringLiteral("empresa")).setAsFloat(code);
-  q.open();
-  if (q.isEmpty()) return {};
-  return q.fieldByName(QStringLiteral("NOME")).asString().toUpper();
+  const auto q =
+      tempQuery({QStringLiteral("select RAZAO_SOCIAL NOME from MORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+  q->paramByName(QStringLiteral("empresa")).setAsFloat(code);
+  q->open();
+  if (q->isEmpty()) return {};
+  return q->fieldByName(QStringLiteral("NOME")).asString().toUpper();
 }
 
 QImage GetCompanyLogo() {
   QImage image;
   try {
-    TempQuery q({QStringLiteral("SELECT LOGOTIPO FROM MORVA_FIS.EMPRESA") +
-                 QStringLiteral(" WHERE CODIGO_EMPRESA = pkg_morva.get_empresa()")});
-    guarded(q.connection(), [&] {
-      q.open();
-      if (!q.isEmpty() && !q.field(0).isNull()) image = QImage::fromData(q.field(0).asBytes());
+    const auto q = tempQuery({QStringLiteral("SELECT LOGOTIPO FROM MORVA_FIS.EMPRESA") +
+                              QStringLiteral(" WHERE CODIGO_EMPRESA = pkg_morva.get_empresa()")});
+    guarded(q->connection(), [&] {
+      q->open();
+      if (!q->isEmpty() && !q->field(0).isNull()) image = QImage::fromData(q->field(0).asBytes());
     });
   } catch (...) {
     return {};
@@ -158,8 +154,8 @@ QImage GetCompanyLogo() {
 }
 
 QString GetCurrentUser() {
-  TempQuery q({QStringLiteral("select UPPER(SESSION_USER) \"USER\" from dual")});
-  return firstValue(q).toString();
+  const auto q = tempQuery({QStringLiteral("select UPPER(SESSION_USER) \"USER\" from dual")});
+  return firstValue(*q).toString();
 }
 
 QVariant LookupValue(const QString& table, const QString& column, const QString& keyColumn,
@@ -168,18 +164,18 @@ QVariant LookupValue(const QString& table, const QString& column, const QString&
                     checkedIdentifier(table) + QStringLiteral(" WHERE ") + checkedIdentifier(keyColumn) +
                     QStringLiteral(" = :1")};
   if (!condition.isEmpty()) lines << QStringLiteral("AND (") + condition + QStringLiteral(")");
-  TempQuery q(lines);
-  db::Param& p = q.paramByName(QStringLiteral("1"));
+  const auto q = tempQuery(lines);
+  db::Param& p = q->paramByName(QStringLiteral("1"));
   if (key.typeId() == QMetaType::QDateTime || key.typeId() == QMetaType::QDate)
     p.setAsDateTime(key.toDateTime());  // a date keeps its value whatever the session's date order
   else
     p.setAsString(isNumberType(key) ? db::pg::canonicalText(key) : key.toString());
-  return firstValue(q);
+  return firstValue(*q);
 }
 
 int GetCurrentCompany() {
-  TempQuery q({QStringLiteral("select pkg_morva.get_empresa() EMPRESA from dual")});
-  return int(firstValue(q).toLongLong());
+  const auto q = tempQuery({QStringLiteral("select pkg_morva.get_empresa() EMPRESA from dual")});
+  return int(firstValue(*q).toLongLong());
 }
 
 qlonglong NextSequenceValue(const QString& sequenceName) {
@@ -188,9 +184,9 @@ qlonglong NextSequenceValue(const QString& sequenceName) {
   if (!isIdentifier(name)) throw missing;
   try {
     // The name travels as a value: it never becomes part of the statement.
-    TempQuery q({QStringLiteral("SELECT nextval(:sequencia) SEQUENCIAL FROM DUAL")});
-    q.paramByName(QStringLiteral("sequencia")).setAsString(name);
-    return firstValue(q).toLongLong();
+    const auto q = tempQuery({QStringLiteral("SELECT nextval(:sequencia) SEQUENCIAL FROM DUAL")});
+    q->paramByName(QStringLiteral("sequencia")).setAsString(name);
+    return firstValue(*q).toLongLong();
   } catch (...) {
     throw missing;
   }
@@ -224,8 +220,8 @@ void SetControlsEditable(QWidget* container, bool enable) {
 }
 
 QDateTime GetServerDateTime() {
-  TempQuery q({QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\" FROM DUAL")});
-  return firstValue(q).toDateTime();
+  const auto q = tempQuery({QStringLiteral("SELECT LOCALTIMESTAMP(0) \"Data\" FROM DUAL")});
+  return firstValue(*q).toDateTime();
 }
 
 bool IsDataSetModified(db::Query* dataSet) {
@@ -246,9 +242,9 @@ bool IsDataSetModified(db::Query* dataSet) {
 }
 
 void DeleteInClause(int key) {
-  TempQuery q({QStringLiteral("DELETE FROM MORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
-  q.paramByName(QStringLiteral("Chave")).setAsInteger(key);
-  q.execSql();
+  const auto q = tempQuery({QStringLiteral("DELETE FROM MORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
+  q->paramByName(QStringLiteral("Chave")).setAsInteger(key);
+  q->execSql();
 }
 
 void InsertInClause(int key, const QVariant& value) {
@@ -263,17 +259,17 @@ void InsertInClause(int key, const QVariant& value) {
   else
     throw db::DbError(QStringLiteral("Tipo de dado inválido!"));
 
-  TempQuery q({QStringLiteral("INSERT INTO MORVA.CLAUSULA_IN ( CHAVE , ") + column + QStringLiteral(" ) ") +
-               QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
-  q.paramByName(QStringLiteral("CHAVE")).setAsInteger(key);
-  db::Param& dados = q.paramByName(QStringLiteral("DADOS"));
+  const auto q = tempQuery({QStringLiteral("INSERT INTO MORVA.CLAUSULA_IN ( CHAVE , ") + column +
+                            QStringLiteral(" ) ") + QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
+  q->paramByName(QStringLiteral("CHAVE")).setAsInteger(key);
+  db::Param& dados = q->paramByName(QStringLiteral("DADOS"));
   if (column == u"DATA")
     dados.setAsDateTime(value.toDateTime());  // exact, whatever the session's date order
   else if (column == u"NUMERO")
     dados.setAsString(db::pg::canonicalText(value));
   else
     dados.setAsString(value.toString());
-  q.execSql();
+  q->execSql();
 }
 
 QString ReplaceText(const QString& text, const QString& oldPart, const QString& newPart) {
@@ -314,18 +310,17 @@ void SetSqlSection(db::Query& query, const QStringList& names, bool switchOn) {
 }
 
 std::unique_ptr<db::Query> OpenQuery(const QString& sql) {
-  auto q = std::make_unique<db::Query>();
-  q->setDatabaseName(QLatin1String(kDatabaseAlias));
+  std::unique_ptr<db::Query> q(sessionQuery(nullptr));
   q->setSqlText(sql);
   q->open();
   return q;
 }
 
 int IsEntityActive(double entityId) {
-  TempQuery q({QStringLiteral(" select ativa "), QStringLiteral("   from morva_ven.entidade "),
-               QStringLiteral("  where id_entidade = :id_entidade ")});
-  q.paramByName(QStringLiteral("id_entidade")).setAsFloat(entityId);
-  const QVariant v = firstValue(q);
+  const auto q = tempQuery({QStringLiteral(" select ativa "), QStringLiteral("   from morva_ven.entidade "),
+                            QStringLiteral("  where id_entidade = :id_entidade ")});
+  q->paramByName(QStringLiteral("id_entidade")).setAsFloat(entityId);
+  const QVariant v = firstValue(*q);
   return isNull(v) ? 0 : int(v.toLongLong());
 }
 

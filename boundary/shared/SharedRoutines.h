@@ -1,8 +1,8 @@
 #pragma once
 // Shared database routines: small recurring database tasks used by every
 // screen, plus two helpers for forms. Each routine that touches the database
-// runs its own temporary query on the alias "Data_Base" and frees it before
-// returning.
+// runs its own temporary query on the session (sessionQuery) and frees it
+// before returning.
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -98,7 +98,7 @@ QString ReplaceText(const QString& text, const QString& oldPart, const QString& 
 // parameters.
 void SetSqlSection(db::Query& query, const QStringList& names, bool switchOn);
 
-// A new query on the alias with that SQL, opened; the caller owns it.
+// A new query on the session with that SQL, opened; the caller owns it.
 std::unique_ptr<db::Query> OpenQuery(const QString& sql);
 
 // The `ativa` value of a commercial entity; 0 when there is no such entity.

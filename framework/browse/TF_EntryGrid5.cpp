@@ -36,9 +36,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase(parent, true) {
   morva::setAuditSwitch(true);
 
   // --- main query and the kept filter criteria --------------------------------------------------
-  MainTable = new Query(this);
-  MainTable->setObjectName(QStringLiteral("MainTable"));
-  MainTable->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+  MainTable = morva::sessionQuery(this, {}, QStringLiteral("MainTable"));
   UPD_MainTable = new morva::db::UpdateSet(this);
   UPD_MainTable->setObjectName(QStringLiteral("UPD_MainTable"));
   MainTable->setCachedUpdates(true);
@@ -47,10 +45,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase(parent, true) {
   MainTable->afterPost = [this](Query&) { MainTableAfterPost(); };
   MainTable->afterDelete = [this](Query&) { MainTableAfterDelete(); };
 
-  Q_Criterio_Filtro2 = new Query(this);
-  Q_Criterio_Filtro2->setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
-  Q_Criterio_Filtro2->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-  Q_Criterio_Filtro2->setSql(fw::criterionListSql());
+  Q_Criterio_Filtro2 = morva::sessionQuery(this, fw::criterionListSql(), QStringLiteral("Q_Criterio_Filtro2"));
   Upd_Criterio = new morva::db::UpdateSet(this);
   Upd_Criterio->setObjectName(QStringLiteral("Upd_Criterio"));
   fw::fillCommentUpdateSet(*Upd_Criterio);

@@ -1,6 +1,6 @@
 #pragma once
 // The browse form of generation 5. The main query MainTable belongs to the
-// base (cached updates, alias Data_Base, update set UPD_MainTable that the
+// base (cached updates, on the session, update set UPD_MainTable that the
 // descendant fills); the descendant gives it its SQL, shows it in a grid and
 // gives the record buttons their actions:
 //
@@ -47,7 +47,7 @@ public:
   ~TF_EntryGrid5() override;
 
   // --- data ------------------------------------------------------------------
-  morva::db::Query* MainTable = nullptr;             // cached updates, alias Data_Base
+  morva::db::Query* MainTable = nullptr;             // cached updates, on the session
   morva::db::UpdateSet* UPD_MainTable = nullptr;     // empty; the descendant fills it
   morva::db::Query* Q_Criterio_Filtro2 = nullptr;    // criterion rows kept between filters
   morva::db::UpdateSet* Upd_Criterio = nullptr;      // comments only: rows live in memory

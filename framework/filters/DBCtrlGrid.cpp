@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -86,7 +87,15 @@ QString DBCtrlGrid::cellText(int row, int cell) const {
 
 void DBCtrlGrid::refresh() {
   if (m_refreshing) return;
-  m_refreshing = true;
+  int current = -1;
+  {
+    const QScopedValueRollback refreshing(m_refreshing, true);
+    current = showRows();
+  }
+  emit currentRowShown(current);
+}
+
+int DBCtrlGrid::showRows() {
   const int count = (m_data && m_data->isActive()) ? m_data->recordCount() : 0;
   const int current = count > 0 ? m_data->currentRow() : -1;
   const int rows = rowCount();
@@ -115,8 +124,7 @@ void DBCtrlGrid::refresh() {
     }
   }
   placeEditors(current >= 0 ? current - m_top : -1);
-  m_refreshing = false;
-  emit currentRowShown(current);
+  return current;
 }
 
 void DBCtrlGrid::placeEditors(int panelIndex) {

@@ -49,6 +49,8 @@ protected:
   void wheelEvent(QWheelEvent* event) override;
 
 private:
+  // Fills the panels from the data set around its current row; returns that row (-1: none).
+  int showRows();
   void placeEditors(int panelIndex);
   void selectRow(int row);
 

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 
 namespace morva::framework {
 
@@ -139,39 +140,15 @@ constexpr char kSavepoint[] = "morva_filter_probe";
 }  // namespace
 
 void withSavepoint(db::Connection& connection, const std::function<void()>& attempt) {
-  if (!connection.inTransaction()) {
-    attempt();
-    return;
-  }
-  connection.execute(QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
-  try {
-    attempt();
-  } catch (...) {
-    connection.execute(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
-    connection.execute(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
-    throw;
-  }
-  connection.execute(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+  db::Savepoint trial(connection, QLatin1String(kSavepoint));
+  attempt();
+  trial.release();
 }
 
 void probe(db::Connection& connection, const std::function<void()>& attempt) {
-  const bool own = !connection.inTransaction();
-  connection.execute(own ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
-  auto undo = [&] {
-    if (own) {
-      connection.execute(QStringLiteral("ROLLBACK"));
-    } else {
-      connection.execute(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
-      connection.execute(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
-    }
-  };
-  try {
-    attempt();
-  } catch (...) {
-    undo();
-    throw;
-  }
-  undo();
+  db::Savepoint trial(connection, QLatin1String(kSavepoint));
+  attempt();
+  trial.rollback();  // nothing stays behind, whatever the attempt did
 }
 
 void openSafely(db::Query& query) {

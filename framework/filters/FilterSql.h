@@ -90,15 +90,16 @@ std::vector<FieldInfo> describeFields(db::Query& query);
 void restoreParameters(db::Query& query, const std::vector<ParameterValue>& values);
 
 // Runs `attempt` so that a failure inside it never spoils the session's open
-// transaction (PostgreSQL aborts the whole transaction on an error): inside a
-// transaction the attempt runs under a savepoint that is rolled back on
-// failure. The failure itself goes on to the caller.
+// transaction (PostgreSQL aborts the whole transaction on an error): it runs
+// behind a db::Savepoint, rolled back on failure (without a transaction open,
+// in one of its own, committed on success). The failure itself goes on to the
+// caller.
 void withSavepoint(db::Connection& connection, const std::function<void()>& attempt);
 
 // Runs a statement only to see whether the server accepts it, and leaves
-// nothing behind: inside a transaction under a savepoint, otherwise in a
-// transaction of its own; both are rolled back whatever happens. The
-// server's failure goes on to the caller.
+// nothing behind: behind a db::Savepoint (inside a transaction a savepoint,
+// otherwise a transaction of its own) that is rolled back whatever happens.
+// The server's failure goes on to the caller.
 void probe(db::Connection& connection, const std::function<void()>& attempt);
 
 // Opens a query through withSavepoint.

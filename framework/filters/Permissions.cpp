@@ -3,6 +3,8 @@
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/Query.h"
 
+#include <memory>
+
 namespace morva::framework {
 
 QStringList permissionSql() {
@@ -13,16 +15,14 @@ QStringList permissionSql() {
 }
 
 Permissions readPermissions(db::Query* table) {
-  db::Query q;
-  q.setObjectName(QStringLiteral("Q_Permissoes"));
-  if (table) q.setConnection(&table->connection());
-  else q.setDatabaseName(QString::fromLatin1(kDatabaseAlias));
-  q.setSql(permissionSql());
-  q.open();
+  // On the table's own connection when there is a table, else on the session.
+  const std::unique_ptr<db::Query> q(sessionQuery(nullptr, permissionSql(), QStringLiteral("Q_Permissoes")));
+  if (table) q->setConnection(&table->connection());
+  q->open();
   Permissions p;
-  p.noInsert = q.fieldByName(QStringLiteral("NO_INSERT")).asFloat() == 1;
-  p.noUpdate = q.fieldByName(QStringLiteral("NO_UPDATE")).asFloat() == 1;
-  p.noDelete = q.fieldByName(QStringLiteral("NO_DELETE")).asFloat() == 1;
+  p.noInsert = q->fieldByName(QStringLiteral("NO_INSERT")).asFloat() == 1;
+  p.noUpdate = q->fieldByName(QStringLiteral("NO_UPDATE")).asFloat() == 1;
+  p.noDelete = q->fieldByName(QStringLiteral("NO_DELETE")).asFloat() == 1;
   return p;
 }
 

@@ -147,9 +147,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TF_Global_Form(parent) {
   order->addWidget(ListFieldOrderSelect, 1, 2);
   PageControl1->addTab(TabClassificacao, QString());
 
-  Query1 = new Query(this);
-  Query1->setObjectName(QStringLiteral("Query1"));
-  Query1->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+  Query1 = morva::sessionQuery(this, {}, QStringLiteral("Query1"));
 
   // --- texts ---------------------------------------------------------------------------
   auto& t = texts();
@@ -193,7 +191,11 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TF_Global_Form(parent) {
   t.caption(B_Remove, [] { return tr("<< &Remove"); });
   t.caption(ckDesc, [] { return tr("Decrescente"); });
 
-  // --- commands ------------------------------------------------------------------------
+  connectCommands();
+}
+
+// Every button and list of the form to its command, each through the command guard.
+void TF_FiltroGlobal::connectCommands() {
   connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
   connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
   connectGuarded(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });

@@ -119,6 +119,7 @@ private:
   enum class Comparison { Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual };
   enum class Pattern { Begins, Contains, Ends };
 
+  void connectCommands();
   void comparisonClick(Comparison op);
   void patternClick(Pattern kind);
   void periodoClick();

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -98,10 +99,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
   B_OK = addToolButton(QStringLiteral("B_OK"));
   B_Cancela = addToolButton(QStringLiteral("B_Cancela"));
 
-  Q_Criterio = new Query(this);
-  Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));
-  Q_Criterio->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
-  Q_Criterio->setSql(fw::criterionListSql());
+  Q_Criterio = morva::sessionQuery(this, fw::criterionListSql(), QStringLiteral("Q_Criterio"));
   Upd_Criterio = new morva::db::UpdateSet(this);
   Upd_Criterio->setObjectName(QStringLiteral("Upd_Criterio"));
   fw::fillCommentUpdateSet(*Upd_Criterio);
@@ -109,9 +107,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
   Q_Criterio->setUpdateObject(Upd_Criterio);
   Q_Criterio->afterInsert = [this](Query&) { Q_CriterioAfterInsert(); };
 
-  QryTeste = new Query(this);
-  QryTeste->setObjectName(QStringLiteral("QryTeste"));
-  QryTeste->setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+  QryTeste = morva::sessionQuery(this, {}, QStringLiteral("QryTeste"));
 
   // --- editors of the current row ---------------------------------------------------
   DBComboBox3 = new QComboBox(this);
@@ -239,7 +235,7 @@ void TF_FiltroGlobal2::Q_CriterioAfterInsert() {
 
 void TF_FiltroGlobal2::loadEditors() {
   if (m_loading) return;
-  m_loading = true;
+  const QScopedValueRollback loading(m_loading, true);
   const bool hasRow = Q_Criterio->isActive() && Q_Criterio->currentRow() >= 0;
   auto text = [&](const char* name) {
     return hasRow ? Q_Criterio->fieldByName(QLatin1String(name)).asString() : QString();
@@ -259,20 +255,13 @@ void TF_FiltroGlobal2::loadEditors() {
     }
   }
   applyValueRules();
-  m_loading = false;
 }
 
 void TF_FiltroGlobal2::writeField(const QString& field, const QString& value) {
   if (m_loading || !Q_Criterio->isActive() || Q_Criterio->currentRow() < 0) return;
-  m_loading = true;  // the editors already show what is written
-  try {
-    if (!Q_Criterio->isEditing()) Q_Criterio->edit();
-    Q_Criterio->fieldByName(field).setValue(value);
-  } catch (...) {
-    m_loading = false;
-    throw;
-  }
-  m_loading = false;
+  const QScopedValueRollback loading(m_loading, true);  // the editors already show what is written
+  if (!Q_Criterio->isEditing()) Q_Criterio->edit();
+  Q_Criterio->fieldByName(field).setValue(value);
 }
 
 void TF_FiltroGlobal2::operatorChosen(const QString& op) {

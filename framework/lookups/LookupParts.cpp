@@ -91,9 +91,7 @@ LookupControls buildLookupControls(FormBase* form) {
   c.DBGrid1->verticalHeader()->setDefaultSectionSize(c.DBGrid1->fontMetrics().height() + 6);
   layout->addWidget(c.DBGrid1, 1);
 
-  c.Query = new db::Query(form);
-  c.Query->setObjectName(QStringLiteral("Query"));
-  c.Query->setDatabaseName(QString::fromLatin1(kDatabaseAlias));
+  c.Query = sessionQuery(form, {}, QStringLiteral("Query"));
   c.grid = new LookupGrid(c.DBGrid1, c.Query, form);
 
   c.PopupMenu1 = new QMenu(form);

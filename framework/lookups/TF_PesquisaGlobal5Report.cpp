@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 
@@ -160,20 +161,15 @@ void TF_PesquisaGlobal5Report::setSelection(const std::function<int(int)>& newVa
   Query->checkBrowseMode();
   const int keep = Query->currentRow();
   Query->disableControls();
-  try {
-    morva::db::Field& sel = Query->fieldByName(kSel);
-    for (int row = 0; row < Query->recordCount(); ++row) {
-      Query->setCurrentRow(row);
-      Query->edit();
-      sel.setValue(newValue(sel.value().toInt()));
-      Query->post();
-    }
-    Query->setCurrentRow(keep);
-  } catch (...) {
-    Query->enableControls();
-    throw;
+  const auto enableAgain = qScopeGuard([&] { Query->enableControls(); });
+  morva::db::Field& sel = Query->fieldByName(kSel);
+  for (int row = 0; row < Query->recordCount(); ++row) {
+    Query->setCurrentRow(row);
+    Query->edit();
+    sel.setValue(newValue(sel.value().toInt()));
+    Query->post();
   }
-  Query->enableControls();
+  Query->setCurrentRow(keep);
 }
 
 void TF_PesquisaGlobal5Report::B_SelecionarTodosClick() { setSelection([](int) { return 1; }); }

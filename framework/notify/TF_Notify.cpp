@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -28,7 +29,10 @@
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/lookups/SharedLookups.h"
 #include "framework/lookups/TF_PesquisaGlobal2.h"
+#include "framework/notify/NotifySql.h"
+#include "platform/db/Bind.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/i18n/NumberFormat.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/DialogService.h"
@@ -39,6 +43,7 @@ using morva::db::Query;
 using morva::ui::connectGuarded;
 using morva::ui::dialogs;
 using morva::ui::MessageKind;
+namespace sql = morva::framework::notify;
 
 namespace {
 
@@ -59,19 +64,14 @@ QVariant abrirPesquisa(const QString& sql, int resultField, int defaultOperator,
 }
 
 Query* novaQuery(QObject* owner, const char* name, const QStringList& sql) {
-  auto* q = new Query(owner);
-  q->setObjectName(QLatin1String(name));
-  q->setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-  q->setSql(sql);
-  return q;
+  return morva::sessionQuery(owner, sql, QLatin1String(name));
 }
 
-// Binds a value with the type it has now (a parameter keeps no type from an
-// earlier run).
-void bind(Query* q, const char* name, const QVariant& value) {
-  morva::db::Param& p = q->paramByName(QLatin1String(name));
-  p.setDataType(morva::db::DataType::Unknown);
-  p.setValue(value);
+// Binds values with the types they have now: a parameter keeps no type from
+// an earlier run (keys handed in by the caller may be numbers or texts).
+void bindAsTheyAre(Query* q, std::initializer_list<morva::db::NamedValue> values) {
+  for (const morva::db::NamedValue& v : values) q->paramByName(v.first).setDataType(morva::db::DataType::Unknown);
+  morva::db::bindValues(*q, values);
 }
 
 // The text under which a number is kept as a key: integers without decimals.
@@ -103,43 +103,40 @@ QByteArray lerArquivo(const QString& caminho) {
   return bytes;
 }
 
-// Undoes the work since the savepoint. When the savepoint itself is gone (the
-// session's transaction broke before it was set), the transaction can never
-// commit and is rolled back whole, so that the session is usable again.
-void desfazerAte(Connection& conn, const QString& savepoint) {
-  try {
-    conn.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
-  } catch (...) {
-    try {
-      conn.rollback();
-    } catch (...) {
+// The attachments for the notification's recipient: those for everyone and
+// those for its entity. Their file names, joined with "; ", become the value
+// of the entity's tag <LISTA_ANEXO> when it has one.
+QList<const TAnexo*> attachmentsForRecipient(TNotificacoes& n) {
+  TEntidade* entidade = n.Entidade.get();
+  QList<const TAnexo*> anexos;
+  QStringList nomes;
+  for (const auto& a : n.ListaAnexos) {
+    const qlonglong alvo = inteiro(a.objeto->idEntidade);
+    if (alvo == 0 || (entidade && alvo == inteiro(entidade->idEntidade))) {
+      anexos << a.objeto.get();
+      nomes << a.objeto->nomeArquivo.toString();
     }
   }
+  if (entidade)
+    if (TTag* tag = entidade->tag(QLatin1String(kListaAnexo))) tag->valor = nomes.join(QStringLiteral("; "));
+  return anexos;
 }
 
-// Runs `work` behind the savepoint `savepoint` of the open transaction: a
-// failure undoes only the work (desfazerAte) and goes on to the caller;
-// success releases the savepoint.
-void executarComSavepoint(Connection& conn, const QString& savepoint, const std::function<void()>& work) {
-  conn.execute(QStringLiteral("SAVEPOINT ") + savepoint);
+// The savepoint of one notification and its attachments. When it cannot be
+// set because the session's transaction broke before it, that transaction can
+// never commit: it is rolled back whole, so that the session is usable again
+// for the next notifications, and the failure goes on.
+std::unique_ptr<morva::db::Savepoint> openSavepoint(Connection& conn, const QString& name) {
   try {
-    work();
+    return std::make_unique<morva::db::Savepoint>(conn, name);
   } catch (...) {
-    desfazerAte(conn, savepoint);
+    try {
+      morva::db::Transaction broken(conn, morva::db::Transaction::CommitJoined);
+      broken.rollback();
+    } catch (...) {
+    }
     throw;
   }
-  conn.execute(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
-}
-
-// Runs one statement as a unit of its own: inside an open transaction (the
-// caller's) behind a savepoint, so that its failure undoes only itself and
-// leaves the session's transaction usable; outside one, on its own.
-void executarUnidade(Connection& conn, const std::function<void()>& statement) {
-  if (!conn.inTransaction()) {
-    statement();
-    return;
-  }
-  executarComSavepoint(conn, QStringLiteral("sp_notify_unidade"), statement);
 }
 
 // --- glyphs of the composer's buttons ------------------------------------------------------
@@ -215,67 +212,46 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   texts().hint(btnEnviar, [] { return tr("Enviar Notificação"); });
 
   // Queries.
-  qryDestinatario = novaQuery(this, "qryDestinatario",
-                              {QStringLiteral("SELECT 0 SELECIONADO,"),
-                               QStringLiteral("       E.ID_ENTIDADE,"),
-                               QStringLiteral("       E.CODIGO_ENTIDADE CODIGO_CLIENTE,"),
-                               QStringLiteral("       E.NOME RAZAO_SOCIAL,"),
-                               QStringLiteral("       CAST(E.E_MAIL AS varchar(4000)) EMAIL"),
-                               QStringLiteral("  FROM MORVA_VEN.ENTIDADE E"),
-                               QStringLiteral(" WHERE 1 = 2")});
+  qryDestinatario = novaQuery(this, "qryDestinatario", sql::sqlDestinatario());
   qryDestinatario->setCachedUpdates(true);  // the list lives in memory only
+  qryRemetente = novaQuery(this, "qryRemetente", sql::sqlRemetente());
+  qryEntidade = novaQuery(this, "qryEntidade", sql::sqlEntidade());
+  qryInserirNotificacoes = novaQuery(this, "qryInserirNotificacoes", sql::sqlInserirNotificacao());
+  qryInserirAnexoNotificacao = novaQuery(this, "qryInserirAnexoNotificacao", sql::sqlInserirAnexoNotificacao());
+  qryLocalizaEmailEntidade = novaQuery(this, "qryLocalizaEmailEntidade", sql::sqlLocalizaEmailEntidade());
+  qryInserirEmailEntidade = novaQuery(this, "qryInserirEmailEntidade", sql::sqlInserirEmailEntidade());
 
-  qryRemetente = novaQuery(this, "qryRemetente",
-                           {QStringLiteral("SELECT PN.REMETENTE_DEFAULT, 1 ORDEM"),
-                            QStringLiteral("  FROM MORVA.PROCESSO_NOTIFICACAO PN"),
-                            QStringLiteral(" WHERE PN.ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO"),
-                            QStringLiteral("UNION ALL"),
-                            QStringLiteral("SELECT EE.EMAIL REMETENTE_DEFAULT, 2 ORDEM"),
-                            QStringLiteral("  FROM MORVA_VEN.ENTIDADE_EMAIL EE"),
-                            QStringLiteral("  JOIN MORVA_RH.FUNCIONARIO F ON F.ID_ENTIDADE = EE.ID_ENTIDADE"),
-                            QStringLiteral(" WHERE TRIM(F.USERNAME) = TRIM(:USUARIO)"),
-                            QStringLiteral(" ORDER BY 2, 1")});
-
-  qryEntidade = novaQuery(this, "qryEntidade",
-                          {QStringLiteral("SELECT E.CODIGO_ENTIDADE, E.NOME, EM.EMAIL,"),
-                           QStringLiteral("       COALESCE(EM.TIPO_MAIL, 'PE') TIPO_MAIL"),
-                           QStringLiteral("  FROM MORVA_VEN.ENTIDADE E"),
-                           QStringLiteral("  LEFT JOIN MORVA_VEN.ENTIDADE_EMAIL EM ON EM.ID_ENTIDADE = E.ID_ENTIDADE"),
-                           QStringLiteral(" WHERE E.ID_ENTIDADE = :id_entidade"),
-                           QStringLiteral(" ORDER BY EM.ID_ENTIDADE_EMAIL")});
-
-  qryInserirNotificacoes = novaQuery(
-      this, "qryInserirNotificacoes",
-      {QStringLiteral("INSERT INTO MORVA.NOTIFICACAO"),
-       QStringLiteral("  (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"),
-       QStringLiteral("   REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)"),
-       QStringLiteral("VALUES"),
-       QStringLiteral("  (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, LOCALTIMESTAMP(0), TRIM(UPPER(SESSION_USER)), :TIPO,"),
-       QStringLiteral("   :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)")});
-
-  qryInserirAnexoNotificacao = novaQuery(
-      this, "qryInserirAnexoNotificacao",
-      {QStringLiteral("INSERT INTO MORVA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"),
-       QStringLiteral("VALUES (nextval('morva.sq_notificacao_anexo'), :ID_NOTIFICACAO,"),
-       QStringLiteral("        COALESCE(:ANEXO, CAST('' AS bytea)), :NOME_ARQUIVO)")});
-
-  qryLocalizaEmailEntidade = novaQuery(this, "qryLocalizaEmailEntidade",
-                                       {QStringLiteral("SELECT 1"),
-                                        QStringLiteral("  FROM MORVA_VEN.ENTIDADE_EMAIL"),
-                                        QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE"),
-                                        QStringLiteral("   AND TIPO_MAIL = :TIPO_EMAIL"),
-                                        QStringLiteral("   AND LOWER(EMAIL) = LOWER(:EMAIL)")});
-
-  qryInserirEmailEntidade = novaQuery(
-      this, "qryInserirEmailEntidade",
-      {QStringLiteral("INSERT INTO MORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"),
-       QStringLiteral("VALUES (nextval('morva_ven.sq_entidade_email'), :ID_ENTIDADE, :TIPO_MAIL, :EMAIL)")});
-
-  // Sender and subject.
   auto* layout = new QVBoxLayout(clientArea());
   layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(4);
 
+  buildHeader(layout);
+  buildRecipients(layout);
+  buildAttachments(layout);
+
+  connectGuarded(btnEnviar, &QToolButton::clicked, this, &TF_Notify::btnEnviarClick);
+  connectGuarded(btnLocalizarAssunto, &QToolButton::clicked, this, &TF_Notify::btnLocalizarAssuntoClick);
+  connectGuarded(btnEmailDestinatario, &QToolButton::clicked, this, &TF_Notify::btnEmailDestinatarioClick);
+  connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, &TF_Notify::b_SelecionarTodosClick);
+  connectGuarded(b_DesmarcarTodos, &QToolButton::clicked, this, &TF_Notify::b_DesmarcarTodosClick);
+  connectGuarded(b_InverterSelecao, &QToolButton::clicked, this, &TF_Notify::b_InverterSelecaoClick);
+  connectGuarded(btnAnexarArquivo, &QPushButton::clicked, this, &TF_Notify::btnAnexarArquivoClick);
+  connectGuarded(btnRemoverAnexo, &QPushButton::clicked, this, &TF_Notify::btnRemoverAnexoClick);
+  connectGuarded(lvAnexos, &QTreeWidget::itemDoubleClicked, this, &TF_Notify::lvAnexosDblClick);
+  // The sender chosen is the current row of qryRemetente.
+  connect(cmbRemetente, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && qryRemetente->isActive() && index < qryRemetente->recordCount())
+      morva::ui::runGuarded([&] { qryRemetente->setCurrentRow(index); }, cmbRemetente);
+  });
+
+  resize(720, 700);
+  FormCreate();
+}
+
+TF_Notify::~TF_Notify() = default;
+
+// Sender, subject and message.
+void TF_Notify::buildHeader(QVBoxLayout* layout) {
   auto* cabecalho = new QGridLayout;
   cabecalho->setHorizontalSpacing(6);
   cabecalho->setVerticalSpacing(4);
@@ -316,8 +292,10 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   lblMensagem->setBuddy(meMensagens);
   layout->addWidget(lblMensagem);
   layout->addWidget(meMensagens);
+}
 
-  // Recipients.
+// The recipient grid and its side buttons.
+void TF_Notify::buildRecipients(QVBoxLayout* layout) {
   gbDestinatarios = new QGroupBox(clientArea());
   gbDestinatarios->setObjectName(QStringLiteral("gbDestinatarios"));
   texts().caption(gbDestinatarios, [] { return tr("Destinatários"); });
@@ -371,8 +349,10 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   botoes->addStretch(1);
   destinatarios->addLayout(botoes);
   layout->addWidget(gbDestinatarios, 1);
+}
 
-  // Attachments.
+// The attachment panel.
+void TF_Notify::buildAttachments(QVBoxLayout* layout) {
   pnlAnexo = new QWidget(clientArea());
   pnlAnexo->setObjectName(QStringLiteral("pnlAnexo"));
   pnlAnexo->setFixedHeight(kAlturaMensagemSemAnexos - kAlturaMensagemComAnexos);
@@ -407,27 +387,7 @@ TF_Notify::TF_Notify(QWidget* parent) : TF_Single_Form5(parent) {
   texts().onRetranslate([this] { lvAnexos->setHeaderLabels({tr("Arquivo"), tr("Tamanho")}); });
   anexos->addWidget(lvAnexos, 1);
   layout->addWidget(pnlAnexo);
-
-  connectGuarded(btnEnviar, &QToolButton::clicked, this, &TF_Notify::btnEnviarClick);
-  connectGuarded(btnLocalizarAssunto, &QToolButton::clicked, this, &TF_Notify::btnLocalizarAssuntoClick);
-  connectGuarded(btnEmailDestinatario, &QToolButton::clicked, this, &TF_Notify::btnEmailDestinatarioClick);
-  connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, &TF_Notify::b_SelecionarTodosClick);
-  connectGuarded(b_DesmarcarTodos, &QToolButton::clicked, this, &TF_Notify::b_DesmarcarTodosClick);
-  connectGuarded(b_InverterSelecao, &QToolButton::clicked, this, &TF_Notify::b_InverterSelecaoClick);
-  connectGuarded(btnAnexarArquivo, &QPushButton::clicked, this, &TF_Notify::btnAnexarArquivoClick);
-  connectGuarded(btnRemoverAnexo, &QPushButton::clicked, this, &TF_Notify::btnRemoverAnexoClick);
-  connectGuarded(lvAnexos, &QTreeWidget::itemDoubleClicked, this, &TF_Notify::lvAnexosDblClick);
-  // The sender chosen is the current row of qryRemetente.
-  connect(cmbRemetente, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0 && qryRemetente->isActive() && index < qryRemetente->recordCount())
-      morva::ui::runGuarded([&] { qryRemetente->setCurrentRow(index); }, cmbRemetente);
-  });
-
-  resize(720, 700);
-  FormCreate();
 }
-
-TF_Notify::~TF_Notify() = default;
 
 void TF_Notify::FormCreate() {
   criarPesquisaCompartilhada();
@@ -459,8 +419,8 @@ void TF_Notify::gerenciarNotificacoes(const QString& tabela, const TListaEntidad
   qryDestinatario->open();
 
   qryRemetente->close();
-  qryRemetente->paramByName(QStringLiteral("ID_PROCESSO")).setAsInteger(idProcesso);
-  qryRemetente->paramByName(QStringLiteral("USUARIO")).setAsString(morva::GetCurrentUser().trimmed());
+  morva::db::bindValues(*qryRemetente, {{QStringLiteral("ID_PROCESSO"), idProcesso},
+                                        {QStringLiteral("USUARIO"), morva::GetCurrentUser().trimmed()}});
   qryRemetente->open();
   qryRemetente->first();
   preencherRemetentes();
@@ -481,42 +441,37 @@ void TF_Notify::preencherRemetentes() {
 void TF_Notify::preencherDestinatarios(const TListaEntidades& lista) {
   const QString tipoProcesso = tipoEmailProcesso(idProcesso, QString());
   qryDestinatario->disableControls();
-  try {
-    for (const auto& item : lista) {
-      const TEntidade* entidade = item.objeto.get();
-      if (!entidade) continue;
-      qryEntidade->close();
-      bind(qryEntidade, "id_entidade", entidade->idEntidade);
-      qryEntidade->open();
-      if (qryEntidade->isEmpty()) continue;
-
-      const int cEmail = qryEntidade->fieldByName(QStringLiteral("EMAIL")).index();
-      const int cTipo = qryEntidade->fieldByName(QStringLiteral("TIPO_MAIL")).index();
-      QString email;
-      for (int r = 0; r < qryEntidade->recordCount(); ++r) {
-        const QString endereco = qryEntidade->value(r, cEmail).toString();
-        const QString tipo = qryEntidade->value(r, cTipo).toString().trimmed().toUpper();
-        if (endereco.isEmpty() || tipoProcesso.isEmpty() || tipo != tipoProcesso) continue;
-        email = email.isEmpty() ? endereco : email + u';' + endereco;
-      }
-      qryEntidade->first();
-      qryDestinatario->append();
-      qryDestinatario->fieldByName(QStringLiteral("SELECIONADO")).setValue(1);
-      qryDestinatario->fieldByName(QStringLiteral("ID_ENTIDADE")).setValue(entidade->idEntidade);
-      qryDestinatario->fieldByName(QStringLiteral("CODIGO_CLIENTE"))
-          .setValue(qryEntidade->fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value());
-      qryDestinatario->fieldByName(QStringLiteral("RAZAO_SOCIAL"))
-          .setValue(qryEntidade->fieldByName(QStringLiteral("NOME")).value());
-      qryDestinatario->fieldByName(QStringLiteral("EMAIL")).setValue(email);
-      qryDestinatario->post();
-    }
+  const auto enableAgain = qScopeGuard([&] { qryDestinatario->enableControls(); });
+  for (const auto& item : lista) {
+    const TEntidade* entidade = item.objeto.get();
+    if (!entidade) continue;
     qryEntidade->close();
-    qryDestinatario->first();
-  } catch (...) {
-    qryDestinatario->enableControls();
-    throw;
+    bindAsTheyAre(qryEntidade, {{QStringLiteral("id_entidade"), entidade->idEntidade}});
+    qryEntidade->open();
+    if (qryEntidade->isEmpty()) continue;
+
+    const int cEmail = qryEntidade->fieldByName(QStringLiteral("EMAIL")).index();
+    const int cTipo = qryEntidade->fieldByName(QStringLiteral("TIPO_MAIL")).index();
+    QString email;
+    for (int r = 0; r < qryEntidade->recordCount(); ++r) {
+      const QString endereco = qryEntidade->value(r, cEmail).toString();
+      const QString tipo = qryEntidade->value(r, cTipo).toString().trimmed().toUpper();
+      if (endereco.isEmpty() || tipoProcesso.isEmpty() || tipo != tipoProcesso) continue;
+      email = email.isEmpty() ? endereco : email + u';' + endereco;
+    }
+    qryEntidade->first();
+    qryDestinatario->append();
+    qryDestinatario->fieldByName(QStringLiteral("SELECIONADO")).setValue(1);
+    qryDestinatario->fieldByName(QStringLiteral("ID_ENTIDADE")).setValue(entidade->idEntidade);
+    qryDestinatario->fieldByName(QStringLiteral("CODIGO_CLIENTE"))
+        .setValue(qryEntidade->fieldByName(QStringLiteral("CODIGO_ENTIDADE")).value());
+    qryDestinatario->fieldByName(QStringLiteral("RAZAO_SOCIAL"))
+        .setValue(qryEntidade->fieldByName(QStringLiteral("NOME")).value());
+    qryDestinatario->fieldByName(QStringLiteral("EMAIL")).setValue(email);
+    qryDestinatario->post();
   }
-  qryDestinatario->enableControls();
+  qryEntidade->close();
+  qryDestinatario->first();
 }
 
 // --- attachments --------------------------------------------------------------------------------
@@ -654,24 +609,27 @@ void TF_Notify::GravaEmailsEntidade(const TListaNotificacoes& pListaNotificacoes
       const QString email = parte.trimmed();
       if (email.isEmpty()) continue;
       qryLocalizaEmailEntidade->close();
-      bind(qryLocalizaEmailEntidade, "ID_ENTIDADE", n.chave);
-      bind(qryLocalizaEmailEntidade, "TIPO_EMAIL", tipo);
-      bind(qryLocalizaEmailEntidade, "EMAIL", email);
+      bindAsTheyAre(qryLocalizaEmailEntidade, {{QStringLiteral("ID_ENTIDADE"), n.chave},
+                                               {QStringLiteral("TIPO_EMAIL"), tipo},
+                                               {QStringLiteral("EMAIL"), email}});
       qryLocalizaEmailEntidade->open();
       const bool existe = !qryLocalizaEmailEntidade->isEmpty();
       qryLocalizaEmailEntidade->close();
       if (existe) continue;
-      // A new address is stored and committed on its own; when that fails the
-      // address is simply not stored.
+      // A new address is stored and committed on its own (behind a savepoint
+      // of the caller's transaction, which its commit ends as well); when that
+      // fails the address is simply not stored and the caller's transaction
+      // goes on.
       try {
         Connection& conn = qryInserirEmailEntidade->connection();
-        executarUnidade(conn, [&] {
-          bind(qryInserirEmailEntidade, "ID_ENTIDADE", n.chave);
-          bind(qryInserirEmailEntidade, "TIPO_MAIL", tipo);
-          bind(qryInserirEmailEntidade, "EMAIL", email.toLower());
-          qryInserirEmailEntidade->execSql();
-        });
-        conn.commit();
+        morva::db::Savepoint unit(conn, QStringLiteral("sp_notify_unidade"));
+        bindAsTheyAre(qryInserirEmailEntidade, {{QStringLiteral("ID_ENTIDADE"), n.chave},
+                                                {QStringLiteral("TIPO_MAIL"), tipo},
+                                                {QStringLiteral("EMAIL"), email.toLower()}});
+        qryInserirEmailEntidade->execSql();
+        morva::db::Transaction session(conn, morva::db::Transaction::CommitJoined);
+        unit.release();
+        session.commit();
       } catch (const std::exception&) {
       }
     }
@@ -685,97 +643,71 @@ bool TF_Notify::notificar(TListaNotificacoes& pListaNotificacoes) {
   for (const auto& item : pListaNotificacoes) {
     TNotificacoes& n = *item.objeto;
     n.idNotificacao = QVariant();
-    TEntidade* entidade = n.Entidade.get();
-
-    // The attachments for this recipient: those for everyone and those for
-    // its entity.
-    QList<const TAnexo*> anexos;
-    QStringList nomes;
-    for (const auto& a : n.ListaAnexos) {
-      const qlonglong alvo = inteiro(a.objeto->idEntidade);
-      if (alvo == 0 || (entidade && alvo == inteiro(entidade->idEntidade))) {
-        anexos << a.objeto.get();
-        nomes << a.objeto->nomeArquivo.toString();
-      }
-    }
-    if (entidade)
-      if (TTag* tag = entidade->tag(QLatin1String(kListaAnexo))) tag->valor = nomes.join(QStringLiteral("; "));
+    const QList<const TAnexo*> anexos = attachmentsForRecipient(n);
     TLista<TTag> semTags;
-    const TLista<TTag>& tags = entidade ? entidade->ListaTags : semTags;
+    const TLista<TTag>& tags = n.Entidade ? n.Entidade->ListaTags : semTags;
     const QString mensagem = SubstituiVariavelMensagem(tags, n.mensagem.toString());
     const QString assunto = SubstituiVariavelMensagem(tags, n.assunto.toString());
 
     // The notification and its attachments are one unit of the session's
     // transaction (joined when one is open), committed together, so the mail
     // service never meets a notification whose attachments are still to come.
-    // A failure undoes only what failed: the caller's pending work and the
+    // The commit also ends the transaction the caller had pending. A failure
+    // undoes only what failed: the caller's pending work and the
     // notifications stored before stay as they are.
     Connection& conn = qryInserirNotificacoes->connection();
-    const QString spNotificacao = QStringLiteral("sp_notify_notificacao");
-    const QString spAnexo = QStringLiteral("sp_notify_anexo");
-    bool propria = false;
-    qlonglong id = 0;
     try {
-      propria = conn.startTransaction();
-      conn.execute(QStringLiteral("SAVEPOINT ") + spNotificacao);
-      id = morva::NextSequenceValue(QStringLiteral("MORVA.SQ_NOTIFICACAO"));
-      qryInserirNotificacoes->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
-      bind(qryInserirNotificacoes, "ID_PROCESSO_NOTIFICACAO", n.idProcesso);
-      qryInserirNotificacoes->paramByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("E"));
-      qryInserirNotificacoes->paramByName(QStringLiteral("REMETENTE")).setAsString(n.remetente.toString());
-      qryInserirNotificacoes->paramByName(QStringLiteral("DESTINATARIO")).setAsString(n.destinatario.toString());
-      qryInserirNotificacoes->paramByName(QStringLiteral("ASSUNTO")).setAsString(assunto);
-      qryInserirNotificacoes->paramByName(QStringLiteral("MENSAGEM")).setAsString(mensagem);
-      qryInserirNotificacoes->paramByName(QStringLiteral("TABELA")).setAsString(n.tabela.toString());
-      bind(qryInserirNotificacoes, "CHAVE", n.chave);
-      bind(qryInserirNotificacoes, "CODIGO_EMPRESA", n.codigoEmpresa);
-      qryInserirNotificacoes->execSql();
-    } catch (const std::exception&) {
-      const QString erro = morva::ui::messageOf(std::current_exception());
-      desfazerAte(conn, spNotificacao);
-      if (propria) {
-        try {
-          conn.rollback();
-        } catch (...) {
-        }
-      }
-      dialogs().error(tr("Erro ao gerar Notificação. Erro: ") + erro);
-      tudoGravado = false;
-      continue;
-    }
-
-    for (const TAnexo* anexo : anexos) {
-      try {
-        const QByteArray conteudo = lerArquivo(anexo->caminhoArquivo.toString());
-        executarComSavepoint(conn, spAnexo, [&] {
-          qryInserirAnexoNotificacao->paramByName(QStringLiteral("ID_NOTIFICACAO")).setAsInteger(id);
-          qryInserirAnexoNotificacao->paramByName(QStringLiteral("ANEXO")).setAsBlob(conteudo);
-          qryInserirAnexoNotificacao->paramByName(QStringLiteral("NOME_ARQUIVO"))
-              .setAsString(anexo->nomeArquivo.toString());
-          qryInserirAnexoNotificacao->execSql();
-        });
-      } catch (const std::exception&) {
-        dialogs().error(tr("Erro ao gerar Anexo Notificação. Erro: ") +
-                        morva::ui::messageOf(std::current_exception()));
-        tudoGravado = false;
-      }
-    }
-
-    try {
-      conn.execute(QStringLiteral("RELEASE SAVEPOINT ") + spNotificacao);
-      conn.commit();
+      const auto unit = openSavepoint(conn, QStringLiteral("sp_notify_notificacao"));
+      const qlonglong id = insertNotification(n, assunto, mensagem);
+      if (!storeAttachments(id, anexos)) tudoGravado = false;
+      morva::db::Transaction session(conn, morva::db::Transaction::CommitJoined);
+      unit->release();
+      session.commit();
       n.idNotificacao = id;
     } catch (const std::exception&) {
-      const QString erro = morva::ui::messageOf(std::current_exception());
-      try {
-        conn.rollback();
-      } catch (...) {
-      }
-      dialogs().error(tr("Erro ao gerar Notificação. Erro: ") + erro);
+      dialogs().error(tr("Erro ao gerar Notificação. Erro: ") + morva::ui::messageOf(std::current_exception()));
       tudoGravado = false;
     }
   }
   return tudoGravado;
+}
+
+qlonglong TF_Notify::insertNotification(const TNotificacoes& n, const QString& subject, const QString& message) {
+  const qlonglong id = morva::NextSequenceValue(QStringLiteral("MORVA.SQ_NOTIFICACAO"));
+  bindAsTheyAre(qryInserirNotificacoes, {{QStringLiteral("ID_NOTIFICACAO"), id},
+                                         {QStringLiteral("ID_PROCESSO_NOTIFICACAO"), n.idProcesso},
+                                         {QStringLiteral("TIPO"), QStringLiteral("E")},
+                                         {QStringLiteral("REMETENTE"), n.remetente.toString()},
+                                         {QStringLiteral("DESTINATARIO"), n.destinatario.toString()},
+                                         {QStringLiteral("ASSUNTO"), subject},
+                                         {QStringLiteral("MENSAGEM"), message},
+                                         {QStringLiteral("TABELA"), n.tabela.toString()},
+                                         {QStringLiteral("CHAVE"), n.chave},
+                                         {QStringLiteral("CODIGO_EMPRESA"), n.codigoEmpresa}});
+  qryInserirNotificacoes->execSql();
+  return id;
+}
+
+bool TF_Notify::storeAttachments(qlonglong notificationId, const QList<const TAnexo*>& attachments) {
+  bool allStored = true;
+  for (const TAnexo* anexo : attachments) {
+    // Each attachment behind a savepoint of its own: a failure undoes only
+    // this attachment, is reported, and the next one goes on.
+    try {
+      const QByteArray conteudo = lerArquivo(anexo->caminhoArquivo.toString());
+      morva::db::Savepoint unit(qryInserirAnexoNotificacao->connection(), QStringLiteral("sp_notify_anexo"));
+      morva::db::bindValues(*qryInserirAnexoNotificacao,
+                            {{QStringLiteral("ID_NOTIFICACAO"), notificationId},
+                             {QStringLiteral("ANEXO"), conteudo},
+                             {QStringLiteral("NOME_ARQUIVO"), anexo->nomeArquivo.toString()}});
+      qryInserirAnexoNotificacao->execSql();
+      unit.release();
+    } catch (const std::exception&) {
+      dialogs().error(tr("Erro ao gerar Anexo Notificação. Erro: ") + morva::ui::messageOf(std::current_exception()));
+      allStored = false;
+    }
+  }
+  return allStored;
 }
 
 // --- recipients ------------------------------------------------------------------------------------
@@ -799,23 +731,18 @@ void TF_Notify::marcarDestinatarios(int modo) {
   if (!qryDestinatario->isActive() || qryDestinatario->isEmpty()) return;
   const int atual = qryDestinatario->currentRow();
   qryDestinatario->disableControls();
-  try {
-    for (int r = 0; r < qryDestinatario->recordCount(); ++r) {
-      qryDestinatario->setCurrentRow(r);
-      morva::db::Field& f = qryDestinatario->fieldByName(QStringLiteral("SELECIONADO"));
-      const bool marcado = inteiro(f.value()) == 1;
-      const bool novo = modo == 0 ? true : modo == 1 ? false : !marcado;
-      if (novo == marcado) continue;
-      qryDestinatario->edit();
-      f.setValue(novo ? 1 : 0);
-      qryDestinatario->post();
-    }
-    qryDestinatario->setCurrentRow(atual);
-  } catch (...) {
-    qryDestinatario->enableControls();
-    throw;
+  const auto enableAgain = qScopeGuard([&] { qryDestinatario->enableControls(); });
+  for (int r = 0; r < qryDestinatario->recordCount(); ++r) {
+    qryDestinatario->setCurrentRow(r);
+    morva::db::Field& f = qryDestinatario->fieldByName(QStringLiteral("SELECIONADO"));
+    const bool marcado = inteiro(f.value()) == 1;
+    const bool novo = modo == 0 ? true : modo == 1 ? false : !marcado;
+    if (novo == marcado) continue;
+    qryDestinatario->edit();
+    f.setValue(novo ? 1 : 0);
+    qryDestinatario->post();
   }
-  qryDestinatario->enableControls();
+  qryDestinatario->setCurrentRow(atual);
 }
 
 void TF_Notify::b_SelecionarTodosClick() { marcarDestinatarios(0); }
@@ -827,24 +754,7 @@ void TF_Notify::btnEmailDestinatarioClick() {
   if (!qryDestinatario->isActive() || qryDestinatario->isEmpty()) return;
   const qlonglong codigo = inteiro(qryDestinatario->fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   const QString tipo = tipoEmailProcesso(idProcesso, QStringLiteral("TODOS"));
-  const QString sql =
-      QStringLiteral(
-          "SELECT EM.EMAIL \"Email\",\n"
-          "       CASE COALESCE(EM.TIPO_MAIL, 'PE')\n"
-          "         WHEN 'FI' THEN 'Financeiro'\n"
-          "         WHEN 'FA' THEN 'Faturamento'\n"
-          "         WHEN 'CO' THEN 'Comercial'\n"
-          "         WHEN 'EX' THEN 'Exportação'\n"
-          "         WHEN 'PE' THEN 'Pessoal'\n"
-          "         WHEN 'CP' THEN 'Compras'\n"
-          "         ELSE 'Transferencia de Arquivos'\n"
-          "       END \"Tipo de Email\"\n"
-          "  FROM MORVA_VEN.ENTIDADE_EMAIL EM\n"
-          "  JOIN MORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = EM.ID_ENTIDADE\n"
-          " WHERE E.CODIGO_ENTIDADE = %1\n"
-          "   AND COALESCE(EM.TIPO_MAIL, 'PE') <> '%2'")
-          .arg(codigo)
-          .arg(tipo);
+  const QString sql = sql::sqlEmailsEntidade(codigo, tipo);
   const QVariant escolhido = abrirPesquisa(sql, 1, 3, 2);
   if (vazio(escolhido)) return;
 
@@ -860,11 +770,7 @@ void TF_Notify::btnEmailDestinatarioClick() {
 }
 
 void TF_Notify::btnLocalizarAssuntoClick() {
-  const QString sql = QStringLiteral(
-                          "SELECT AT.ID_AUTO_TEXTO \"Código\", AT.ASSUNTO \"Assunto\", AT.MENSAGEM \"Mensagem\"\n"
-                          "  FROM MORVA.AUTO_TEXTO AT\n"
-                          " WHERE AT.ID_PROCESSO_NOTIFICACAO = %1")
-                          .arg(idProcesso);
+  const QString sql = sql::sqlAutoTextos(idProcesso);
   const QVariant escolhido = abrirPesquisa(sql, 1, 3, 2);
   if (vazio(escolhido)) return;
   const QString restricao = QStringLiteral("ID_PROCESSO_NOTIFICACAO = %1").arg(idProcesso);
@@ -947,23 +853,18 @@ void TF_Notify::desmarcarGravados() {
   const int cId = qryDestinatario->fieldByName(QStringLiteral("ID_ENTIDADE")).index();
   const int atual = qryDestinatario->currentRow();
   qryDestinatario->disableControls();
-  try {
-    for (const auto& item : listaNotificacoes) {
-      if (item.objeto->idNotificacao.isNull()) continue;
-      for (int r = 0; r < qryDestinatario->recordCount(); ++r) {
-        if (textoChave(qryDestinatario->value(r, cId)) != textoChave(item.objeto->chave)) continue;
-        qryDestinatario->setCurrentRow(r);
-        qryDestinatario->edit();
-        qryDestinatario->fieldByName(QStringLiteral("SELECIONADO")).setValue(0);
-        qryDestinatario->post();
-      }
+  const auto enableAgain = qScopeGuard([&] { qryDestinatario->enableControls(); });
+  for (const auto& item : listaNotificacoes) {
+    if (item.objeto->idNotificacao.isNull()) continue;
+    for (int r = 0; r < qryDestinatario->recordCount(); ++r) {
+      if (textoChave(qryDestinatario->value(r, cId)) != textoChave(item.objeto->chave)) continue;
+      qryDestinatario->setCurrentRow(r);
+      qryDestinatario->edit();
+      qryDestinatario->fieldByName(QStringLiteral("SELECIONADO")).setValue(0);
+      qryDestinatario->post();
     }
-    qryDestinatario->setCurrentRow(atual);
-  } catch (...) {
-    qryDestinatario->enableControls();
-    throw;
   }
-  qryDestinatario->enableControls();
+  qryDestinatario->setCurrentRow(atual);
 }
 
 void TF_Notify::btnEnviarClick() {

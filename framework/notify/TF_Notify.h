@@ -27,6 +27,7 @@ class QTableView;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace morva::db { class Query; }
 namespace morva::ui { class GridAdapter; }
@@ -74,7 +75,7 @@ public:
   QPushButton* btnRemoverAnexo = nullptr;
   QTreeWidget* lvAnexos = nullptr;
 
-  // --- queries (alias Data_Base) ------------------------------------------------
+  // --- queries on the session (sessionQuery) -------------------------------------
   morva::db::Query* qryDestinatario = nullptr;  // in-memory recipient list
   morva::db::Query* qryRemetente = nullptr;
   morva::db::Query* qryEntidade = nullptr;
@@ -133,6 +134,9 @@ protected:
   void FormShow() override;
 
 private:
+  void buildHeader(QVBoxLayout* layout);
+  void buildRecipients(QVBoxLayout* layout);
+  void buildAttachments(QVBoxLayout* layout);
   void preencherDestinatarios(const TListaEntidades& lista);
   void preencherRemetentes();
   void listarAnexos();
@@ -141,5 +145,10 @@ private:
   bool montarNotificacoes();
   bool validarNotificacoes();
   void desmarcarGravados();
+  // The notification's row in the queue, under a new id (returned).
+  qlonglong insertNotification(const TNotificacoes& n, const QString& subject, const QString& message);
+  // Stores each attachment for the notification; a failure is reported and
+  // the next goes on. False when any failed.
+  bool storeAttachments(qlonglong notificationId, const QList<const TAnexo*>& attachments);
   QVariant remetenteSelecionado() const;
 };

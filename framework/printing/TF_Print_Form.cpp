@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "boundary/shared/SharedRoutines.h"
@@ -51,11 +52,7 @@ void TF_Print_Form::runWrapped(const std::function<void()>& handler) {
   // Finishes a pending edit in the focused control.
   if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
   if (BotaoClicado) return;  // a report is running: a second click does nothing
-  BotaoClicado = true;
-  struct Clear {
-    bool& flag;
-    ~Clear() { flag = false; }
-  } clear{BotaoClicado};
+  const QScopedValueRollback running(BotaoClicado, true);
   if (handler) handler();
 }
 

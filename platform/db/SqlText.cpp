@@ -169,4 +169,21 @@ bool isOnlyComments(const QString& sql) {
   return true;
 }
 
+QStringList sqlLines(QStringView text) {
+  if (text.isEmpty()) return {};
+  if (text.startsWith(u"\r\n"))
+    text = text.mid(2);
+  else if (text.startsWith(u'\n'))
+    text = text.mid(1);
+  const qsizetype lastBreak = text.lastIndexOf(u'\n');
+  if (lastBreak >= 0 && text.mid(lastBreak + 1).trimmed().isEmpty()) text = text.left(lastBreak);
+  if (text.endsWith(u'\r')) text.chop(1);
+  QStringList lines;
+  for (QStringView line : text.split(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    lines << line.toString();
+  }
+  return lines;
+}
+
 }  // namespace morva::db

@@ -26,4 +26,19 @@ ParsedSql parseSql(const QString& sql);
 // statement written only to make a data set editable in memory).
 bool isOnlyComments(const QString& sql);
 
+// The lines a query takes (Query::setSql) from a statement written as a raw
+// string literal in a screen's companion SQL file:
+//
+//   QStringList sqlMateriais() {
+//     return sqlLines(uR"(
+//   SELECT m.codigo_material
+//     FROM morva_mat.material m
+//   )");
+//   }
+//
+// The line break that opens the literal and the blank line that closes it (the
+// indentation before the closing delimiter) are dropped; every other line is
+// kept exactly as written, so the executed text is the statement as it reads.
+QStringList sqlLines(QStringView text);
+
 }  // namespace morva::db

@@ -21,11 +21,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <stdexcept>
 
 #include "boundary/entry/TDataModule_Library.h"
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/filters/FilterSql.h"
+#include "platform/db/Bind.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSet.h"
@@ -34,17 +36,17 @@
 #include "platform/ui/BusyScopes.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/grid/GridAdapter.h"
-#include "quotation/detail/MaterialPivot.h"
+#include "quotation/browser/CompraSql.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "quotation/records/QuotationRecords.h"
 
 using morva::db::Query;
 using morva::ui::connectGuarded;
 namespace quotation = morva::quotation;
+namespace compra = morva::quotation::compra;
 
 namespace {
 
-constexpr int kChaveSituacao = 99;  // key of the status list in MORVA.CLAUSULA_IN
 constexpr char kSequenciaProcesso[] = "MORVA_MAT.SQ_NUMERO_PROCESSO_COMPRA";
 constexpr char kSequenciaCotacao[] = "MORVA_MAT.SQ_COTACAO_COMPRA";
 constexpr char kFormatoRodape[] = "Total: ,0";
@@ -162,104 +164,16 @@ TF_DetailGrid2* TF_CotacaoCompra::criaDetalhe() {
   return detalhe;
 }
 
-QString TF_CotacaoCompra::situacaoCompraSql() const {
-  // The labels are the records' own, in the source language; codes outside
-  // 1..8 read as the last one.
-  QString sql = QStringLiteral("CASE s.codigo_situacao_compra");
-  for (int codigo = quotation::kSituacaoMin; codigo < quotation::kSituacaoMax; ++codigo)
-    sql += QStringLiteral(" WHEN %1 THEN %2").arg(codigo).arg(morva::framework::quoteLiteral(quotation::situacaoCompraLabelSource(codigo)));
-  sql += QStringLiteral(" ELSE %1 END").arg(morva::framework::quoteLiteral(quotation::situacaoCompraLabelSource(quotation::kSituacaoMax)));
-  return sql;
-}
-
 void TF_CotacaoCompra::buildQueries() {
-  const QString alias = QLatin1String(morva::kDatabaseAlias);
-
-  Q_Empresa = new Query(this);
-  Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-  Q_Empresa->setDatabaseName(alias);
-  Q_Empresa->setSql({quotation::comTag("SELECT") + QStringLiteral(" e.codigo_empresa,"),
-                     QStringLiteral("       CONCAT('(', TO_CHAR(e.codigo_empresa, 'FM09'), ') ', e.razao_social) razao_social,"),
-                     QStringLiteral("       e.smtp, e.porta, e.e_mail_comprador"),
-                     QStringLiteral("  FROM morva_fis.empresa e"),
-                     QStringLiteral(" WHERE e.codigo_empresa IN (SELECT ep.codigo_empresa FROM morva.empresas_permitidas ep)"),
-                     QStringLiteral(" ORDER BY 2")});
-
-  Q_Maintable = new Query(this);
-  Q_Maintable->setObjectName(QStringLiteral("Q_Maintable"));
-  Q_Maintable->setDatabaseName(alias);
-  Q_Maintable->setSql({
-      quotation::comTag("SELECT") + QStringLiteral(" p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,"),
-      QStringLiteral("       p.descricao, p.situacao, p.codigo_usuario, p.codigo_empresa,"),
-      QStringLiteral("       p.sequencial_local_entrega, p.redespacho,"),
-      QStringLiteral("       p.pos_for1, p.pos_for2, p.pos_for3, p.pos_for4, p.pos_for5,"),
-      QStringLiteral("       CONCAT(p.ano_processo, '-', p.numero_processo) documento,"),
-      QStringLiteral("       TO_CHAR(p.data_abertura, 'MM') mes_abertura,"),
-      QStringLiteral("       TO_CHAR(p.data_abertura, 'YYYY') ano_abertura,"),
-      QStringLiteral("       c.id_cotacao_compra,"),
-      QStringLiteral("       CONCAT(p.ano_processo, '/', p.numero_processo) processo_compra,"),
-      QStringLiteral("       l.descricao_local,"),
-      QStringLiteral("       u.username nome_usuario,"),
-      QStringLiteral("       SUBSTR(pkg_cotacao_compra.concatena_ordem_compra(p.ano_processo, p.numero_processo), 1, 100) "
-                     "ordem_compra,"),
-      QStringLiteral("       s.codigo_situacao_compra,"),
-      QStringLiteral("       ") + situacaoCompraSql() + QStringLiteral(" situacao_compra,"),
-      QStringLiteral("       (SELECT COUNT(*) FROM morva_mat.hist_alt_cotacao_compra h"),
-      QStringLiteral("         WHERE h.id_cotacao_compra = c.id_cotacao_compra) existe_historico,"),
-      QStringLiteral("       COALESCE(f.qtde_encerrada, 0) qtde_encerrada,"),
-      QStringLiteral("       COALESCE(f.qtde_total, 0) qtde_total,"),
-      QStringLiteral("       CONCAT(COALESCE(f.qtde_encerrada, 0), '/', COALESCE(f.qtde_total, 0)) qtde_grid,"),
-      QStringLiteral("       CASE WHEN COALESCE(f.qtde_encerrada, 0) = 0 THEN 'vermelho'"),
-      QStringLiteral("            WHEN f.qtde_encerrada = f.qtde_total THEN 'verde'"),
-      QStringLiteral("            ELSE 'amarelo' END situacao_cor_grid"),
-      QStringLiteral("  FROM morva_mat.processo_compra p"),
-      QStringLiteral("  JOIN morva_mat.cotacao_compra c"),
-      QStringLiteral("    ON c.ano_processo = p.ano_processo AND c.numero_processo = p.numero_processo"),
-      QStringLiteral("  JOIN all_users u ON u.username = p.codigo_usuario"),
-      QStringLiteral("  JOIN morva_mat.v_situacao_processo_compra s"),
-      QStringLiteral("    ON s.ano_processo = p.ano_processo AND s.numero_processo = p.numero_processo"),
-      // A process whose place is unknown (place 0) is listed all the same, so
-      // that it can be opened and corrected.
-      QStringLiteral("  LEFT JOIN morva_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega"),
-      QStringLiteral("  LEFT JOIN (SELECT cf.id_cotacao_compra, SUM(cf.encerrada) qtde_encerrada, COUNT(*) qtde_total"),
-      QStringLiteral("               FROM morva_mat.cotacao_compra_fornecedor cf"),
-      QStringLiteral("              GROUP BY cf.id_cotacao_compra) f"),
-      QStringLiteral("    ON f.id_cotacao_compra = c.id_cotacao_compra"),
-      QStringLiteral(" WHERE p.codigo_empresa = :codigo_empresa"),
-      QStringLiteral("   AND CAST(p.data_abertura AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)"),
-      QStringLiteral("   AND s.codigo_situacao_compra IN (SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %1)")
-          .arg(kChaveSituacao),
-      QStringLiteral(" ORDER BY c.id_cotacao_compra DESC")});
+  Q_Empresa = morva::sessionQuery(this, compra::sqlEmpresas(), QStringLiteral("Q_Empresa"));
+  Q_Maintable = morva::sessionQuery(this, compra::sqlProcessos(), QStringLiteral("Q_Maintable"));
   Q_Maintable->setCachedUpdates(true);
 
   Upd_Maintable = new morva::db::UpdateSet(this);
   Upd_Maintable->setObjectName(QStringLiteral("Upd_Maintable"));
-  Upd_Maintable->setModifySql({quotation::comTag("UPDATE") + QStringLiteral(" morva_mat.processo_compra"),
-                               QStringLiteral("   SET descricao = :DESCRICAO,"),
-                               QStringLiteral("       sequencial_local_entrega = :SEQUENCIAL_LOCAL_ENTREGA,"),
-                               QStringLiteral("       pos_for1 = :POS_FOR1, pos_for2 = :POS_FOR2, pos_for3 = :POS_FOR3,"),
-                               QStringLiteral("       pos_for4 = :POS_FOR4, pos_for5 = :POS_FOR5,"),
-                               QStringLiteral("       redespacho = :REDESPACHO"),
-                               QStringLiteral(" WHERE ano_processo = :OLD_ANO_PROCESSO"),
-                               QStringLiteral("   AND numero_processo = :OLD_NUMERO_PROCESSO")});
-  // The process and its quotation row in one statement.
-  Upd_Maintable->setInsertSql(
-      {quotation::comTag("WITH") + QStringLiteral(" processo AS ("),
-       QStringLiteral("  INSERT INTO morva_mat.processo_compra"),
-       QStringLiteral("    (ano_processo, numero_processo, data_abertura, data_encerramento, descricao, situacao,"),
-       QStringLiteral("     codigo_usuario, codigo_empresa, sequencial_local_entrega, redespacho,"),
-       QStringLiteral("     pos_for1, pos_for2, pos_for3, pos_for4, pos_for5)"),
-       QStringLiteral("  VALUES (:ANO_PROCESSO, :NUMERO_PROCESSO, :DATA_ABERTURA, :DATA_ENCERRAMENTO, :DESCRICAO, :SITUACAO,"),
-       QStringLiteral("          UPPER(SESSION_USER), :CODIGO_EMPRESA, :SEQUENCIAL_LOCAL_ENTREGA, COALESCE(:REDESPACHO, 0),"),
-       QStringLiteral("          :POS_FOR1, :POS_FOR2, :POS_FOR3, :POS_FOR4, :POS_FOR5)"),
-       QStringLiteral("  RETURNING ano_processo, numero_processo)"),
-       QStringLiteral("INSERT INTO morva_mat.cotacao_compra (id_cotacao_compra, ano_processo, numero_processo)"),
-       QStringLiteral("SELECT COALESCE(:ID_COTACAO_COMPRA, nextval('morva_mat.sq_cotacao_compra')),"),
-       QStringLiteral("       processo.ano_processo, processo.numero_processo"),
-       QStringLiteral("  FROM processo")});
-  // The process with its extension history, participants and quotation rows.
-  Upd_Maintable->setDeleteSql({quotation::comTag("SELECT") + QStringLiteral(" morva_mat.exclui_processo_compra(:OLD_ANO_PROCESSO, "
-                                                                 ":OLD_NUMERO_PROCESSO)")});
+  Upd_Maintable->setModifySql(compra::sqlProcessoModify());
+  Upd_Maintable->setInsertSql(compra::sqlProcessoInsert());
+  Upd_Maintable->setDeleteSql(compra::sqlProcessoDelete());
   Q_Maintable->setUpdateObject(Upd_Maintable);
 
   Q_Maintable->beforeOpen = [this](Query& q) {
@@ -277,14 +191,7 @@ void TF_CotacaoCompra::buildQueries() {
   Q_Maintable->beforePost = [this](Query& q) { antesDeGravar(q); };
   Q_Maintable->afterPost = [this](Query& q) { depoisDeGravar(q); };
 
-  Q_Parametros = new Query(this);
-  Q_Parametros->setObjectName(QStringLiteral("Q_Parametros"));
-  Q_Parametros->setDatabaseName(alias);
-  Q_Parametros->setSql({quotation::comTag("SELECT") + QStringLiteral(" pm.permite_varios_vencedores, pm.id_parametro_materiais,"),
-                        QStringLiteral("       pm.utiliza_processo_web, pm.url_processo_web, pm.url_criptografia_cotacao,"),
-                        QStringLiteral("       pm.utiliza_normativa_brc"),
-                        QStringLiteral("  FROM morva_mat.parametro_materiais pm"),
-                        QStringLiteral(" WHERE pm.codigo_empresa = :codigo_empresa")});
+  Q_Parametros = morva::sessionQuery(this, compra::sqlParametros(), QStringLiteral("Q_Parametros"));
 }
 
 void TF_CotacaoCompra::buildFilters(QWidget* host) {
@@ -545,11 +452,11 @@ void TF_CotacaoCompra::Localiza() {
     chave = {Q_Maintable->fieldByName(QStringLiteral("ano_processo")).value(),
              Q_Maintable->fieldByName(QStringLiteral("numero_processo")).value()};
 
-  morva::DeleteInClause(kChaveSituacao);
+  morva::DeleteInClause(compra::kChaveSituacao);
   const auto& filtros = quotation::situacaoFiltros();
   for (int i = 0; i < filtros.size() && i < m_situacoes.size(); ++i) {
     if (!m_situacoes[i]->isChecked()) continue;
-    for (int codigo : filtros[i].codigos) morva::InsertInClause(kChaveSituacao, codigo);
+    for (int codigo : filtros[i].codigos) morva::InsertInClause(compra::kChaveSituacao, codigo);
   }
 
   reabreLista();
@@ -622,17 +529,11 @@ void TF_CotacaoCompra::novoRegistro(Query& q) {
   QVariant local = 0;
   QVariant descricaoLocal;
   {
-    Query padrao;
-    padrao.setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-    padrao.setSql({quotation::comTag("SELECT") + QStringLiteral(" l.sequencial_local_entrega, l.descricao_local"),
-                   QStringLiteral("  FROM morva_mat.local_entrega l"),
-                   QStringLiteral(" WHERE l.local_default = 1"),
-                   QStringLiteral(" ORDER BY l.sequencial_local_entrega"),
-                   QStringLiteral(" FETCH FIRST 1 ROWS ONLY")});
-    padrao.open();
-    if (!padrao.isEmpty()) {
-      local = padrao.fieldByName(QStringLiteral("sequencial_local_entrega")).value();
-      descricaoLocal = padrao.fieldByName(QStringLiteral("descricao_local")).value();
+    const std::unique_ptr<Query> padrao(morva::sessionQuery(nullptr, compra::sqlLocalEntregaPadrao()));
+    padrao->open();
+    if (!padrao->isEmpty()) {
+      local = padrao->fieldByName(QStringLiteral("sequencial_local_entrega")).value();
+      descricaoLocal = padrao->fieldByName(QStringLiteral("descricao_local")).value();
     }
   }
 

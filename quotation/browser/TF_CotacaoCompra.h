@@ -129,7 +129,6 @@ private:
   void buildFilters(QWidget* host);
   void buildGrid(QWidget* host);
   void buildQueries();
-  QString situacaoCompraSql() const;
   TF_DetailGrid2* criaDetalhe();
   // Closes and reopens the list with the current company and dates.
   void reabreLista();

@@ -15,7 +15,7 @@
 
 #include "boundary/errors/ErrorDialog.h"
 #include "boundary/errors/TF_Erro.h"
-#include "boundary/errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -89,9 +89,11 @@ private slots:
     morva::db::Connection::registerAlias(morva::kDatabaseAlias, m_conn.get());
     morva::boundary::createErrorDialog();
     morva::boundary::installErrorDialog();
+    morva::framework::installInconsistencyList();
   }
   void cleanup() {
     morva::boundary::destroyErrorDialog();
+    TF_Erro::setInconsistencyList({});
     morva::db::Connection::unregisterAlias(morva::kDatabaseAlias);
     m_conn.reset();
     m_db.reset();

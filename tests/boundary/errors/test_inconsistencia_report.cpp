@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "boundary/errors/InconsistenciaReport.h"
-#include "boundary/errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/accounting/InconsistenciaReport.h"
+#include "framework/accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -100,7 +100,7 @@ class TestInconsistenciaReport : public QObject {
 private slots:
   void initTestCase() {
     QVERIFY(m_dir.isValid());
-    morva::boundary::installInconsistenciaPrinting();
+    morva::framework::installInconsistenciaPrinting();
   }
   void cleanupTestCase() { TF_ProcessarContabilizacaoInconsistencia::setPrintHandler({}); }
 
@@ -210,7 +210,7 @@ private slots:
     insert(1, "2026-03-01 08:30:00", "NF 12", "NFE", "12", "Conta contábil inativa");
     TF_ProcessarContabilizacaoInconsistencia form;
     form.Q_Inconsistencia->open();
-    morva::boundary::InconsistenciaReport report(form);
+    morva::framework::InconsistenciaReport report(form);
     const auto doc = report.prepare();
     QCOMPARE(doc->pageCount(), 1);
     QCOMPARE(doc->pageSize(), QSizeF(210, 297));

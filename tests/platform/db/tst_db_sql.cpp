@@ -14,6 +14,8 @@ private slots:
   void parse();
   void onlyComments_data();
   void onlyComments();
+  void linesOfARawLiteral_data();
+  void linesOfARawLiteral();
   void serverSeesTextUnchanged_data();
   void serverSeesTextUnchanged();
   void repeatedNamesAreOneParameter();
@@ -80,6 +82,27 @@ void TestDbSql::onlyComments() {
   QFETCH(QString, sql);
   QFETCH(bool, only);
   QCOMPARE(isOnlyComments(sql), only);
+}
+
+// A statement written as a raw literal in a companion file becomes the lines
+// of the query: the break after R"( and the indentation before )" go, every
+// other line stays as written (blank lines and trailing blanks included).
+void TestDbSql::linesOfARawLiteral_data() {
+  QTest::addColumn<QString>("literal");
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("opening and closing breaks") << "\nSELECT 1\n  FROM dual\n" << QStringList{"SELECT 1", "  FROM dual"};
+  QTest::newRow("indented closing delimiter") << "\nSELECT 1\n    " << QStringList{"SELECT 1"};
+  QTest::newRow("closed on the last line") << "\nSELECT 1\n  FROM dual" << QStringList{"SELECT 1", "  FROM dual"};
+  QTest::newRow("one line, no breaks") << "SELECT 1" << QStringList{"SELECT 1"};
+  QTest::newRow("blank line inside kept") << "\nSELECT 1\n\n  FROM dual \n" << QStringList{"SELECT 1", "", "  FROM dual "};
+  QTest::newRow("carriage returns") << "\r\nSELECT 1\r\n  FROM dual\r\n" << QStringList{"SELECT 1", "  FROM dual"};
+  QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestDbSql::linesOfARawLiteral() {
+  QFETCH(QString, literal);
+  QFETCH(QStringList, lines);
+  QCOMPARE(sqlLines(literal), lines);
 }
 
 // What reaches the server keeps strings, identifiers and comments as written.

@@ -1,14 +1,14 @@
-#include "boundary/errors/InconsistenciaReport.h"
+#include "framework/accounting/InconsistenciaReport.h"
 
 #include <QPrinter>
 
-#include "boundary/errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/ui/BusyScopes.h"
 #include "platform/ui/DialogService.h"
 
 using namespace morva::report;
 
-namespace morva::boundary {
+namespace morva::framework {
 
 namespace {
 
@@ -138,4 +138,4 @@ void installInconsistenciaPrinting() {
       [](TF_ProcessarContabilizacaoInconsistencia& form) { printInconsistencias(form); });
 }
 
-}  // namespace morva::boundary
+}  // namespace morva::framework

@@ -1,7 +1,9 @@
 #pragma once
 // The accounting inconsistencies of a failed operation (caption
 // "Inconsistências Contábeis"), shown by the error dialog instead of the error
-// message when the failure carries CTB_ONLINE.
+// message when the failure carries CTB_ONLINE. The error dialog lives below the
+// framework and reaches the list through its hook: the composition root calls
+// morva::framework::installInconsistencyList() once at module start-up.
 #include <QString>
 
 #include <functional>
@@ -42,6 +44,11 @@ public:
 
   static QString footerText(int rows);
 
+  // What the error dialog shows for an accounting failure: the list of the
+  // failed operation, modally, when it has rows; the form lives for this call
+  // only. A failure of the list's statement goes on to the caller.
+  static void showForFailedOperation();
+
 public slots:
   void B_ImprimeClick();
 
@@ -49,3 +56,11 @@ protected:
   void FormCreate();
   void FormShow() override;
 };
+
+namespace morva::framework {
+
+// Makes TF_ProcessarContabilizacaoInconsistencia::showForFailedOperation what
+// the error dialog (TF_Erro) shows for an accounting failure.
+void installInconsistencyList();
+
+}  // namespace morva::framework

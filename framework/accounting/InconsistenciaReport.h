@@ -15,7 +15,7 @@
 class QPrinter;
 class TF_ProcessarContabilizacaoInconsistencia;
 
-namespace morva::boundary {
+namespace morva::framework {
 
 class InconsistenciaReport : public morva::report::Report {
   Q_OBJECT
@@ -78,4 +78,4 @@ void printInconsistencias(TF_ProcessarContabilizacaoInconsistencia& form);
 // TF_ProcessarContabilizacaoInconsistencia (module start-up).
 void installInconsistenciaPrinting();
 
-}  // namespace morva::boundary
+}  // namespace morva::framework

@@ -1,4 +1,4 @@
-#include "boundary/errors/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -9,6 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
+#include "boundary/errors/TF_Erro.h"
 #include "boundary/shared/SharedRoutines.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
@@ -108,13 +111,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   morva::ui::connectGuarded(B_Imprime, &QToolButton::clicked, this,
                             &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
 
-  Q_Inconsistencia = new morva::db::Query(this);
-  Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-  Q_Inconsistencia->setDatabaseName(QLatin1String(morva::kDatabaseAlias));
-  Q_Inconsistencia->setSql({QStringLiteral("select i.*,"),
-                            QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
-                            QStringLiteral("  from morva_fis.inconsistencia_contabilizacao i"),
-                            QStringLiteral(" order by i.data, i.especie")});
+  Q_Inconsistencia = morva::sessionQuery(this,
+                                         {QStringLiteral("select i.*,"),
+                                          QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
+                                          QStringLiteral("  from morva_fis.inconsistencia_contabilizacao i"),
+                                          QStringLiteral(" order by i.data, i.especie")},
+                                         QStringLiteral("Q_Inconsistencia"));
 
   auto* model = new InconsistenciaModel(
       Q_Inconsistencia,
@@ -192,3 +194,18 @@ void TF_ProcessarContabilizacaoInconsistencia::setPrintHandler(PrintHandler hand
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
   if (const PrintHandler handler = printHandler()) handler(*this);
 }
+
+void TF_ProcessarContabilizacaoInconsistencia::showForFailedOperation() {
+  const std::unique_ptr<TF_ProcessarContabilizacaoInconsistencia> form(new TF_ProcessarContabilizacaoInconsistencia);
+  form->Q_Inconsistencia->close();
+  form->Q_Inconsistencia->open();
+  if (!form->Q_Inconsistencia->isEmpty()) form->exec();
+}
+
+namespace morva::framework {
+
+void installInconsistencyList() {
+  TF_Erro::setInconsistencyList([] { TF_ProcessarContabilizacaoInconsistencia::showForFailedOperation(); });
+}
+
+}  // namespace morva::framework
