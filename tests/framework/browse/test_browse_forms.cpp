@@ -26,12 +26,12 @@
 #include "platform/ui/grid/GridAdapter.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "tests/common/TestDatabase.h"
-#include "tests/framework/browse/ModalSteps.h"
+#include "tests/common/ModalDriver.h"
 #include "tests/platform/report/PdfProbe.h"
 
 using namespace morva;
 using morva::db::Query;
-using morva::test::ModalSteps;
+using morva::test::ModalDriver;
 
 namespace {
 
@@ -314,7 +314,7 @@ void TestBrowseForms::listingPrintMakesThePdf() {
   show(*form);
   QVERIFY(print->isEnabled());
 
-  ModalSteps steps;
+  ModalDriver steps;
   steps.expect("TF_Preview", [&](QWidget* w) {
     auto* preview = static_cast<TF_Preview*>(w);
     QVERIFY(preview->report());
@@ -336,7 +336,7 @@ void TestBrowseForms::listingPrintMakesThePdf() {
 void TestBrowseForms::printWithoutGridDoesNothing() {
   Browse2 form(false);
   show(form);
-  ModalSteps steps;
+  ModalDriver steps;
   form.B_PrintClick();
   QCOMPARE(steps.shown("TF_Preview"), 0);
   QVERIFY(m_failures.isEmpty());
@@ -480,7 +480,7 @@ void TestBrowseForms::filterKeepsItsCriterionAndIgnoresCaseOnlyChanges() {
   clickTitle(form.screen->view, 1);
   opens = 0;
 
-  ModalSteps steps;
+  ModalDriver steps;
   steps.expect("TF_FiltroGlobal", [](QWidget* w) {
     auto* f = static_cast<TF_FiltroGlobal*>(w);
     QCOMPARE(f->SQL_MAINTABLE, QStringLiteral("SELECT codigo, descricao, valor\n  FROM fx_item\n"
@@ -541,7 +541,7 @@ void TestBrowseForms::aplicaFiltroStoresTheExtraCondition() {
   int opens = 0;
   q->afterOpen = [&opens](Query&) { ++opens; };
 
-  ModalSteps steps;
+  ModalDriver steps;
   form.AplicaFiltro(QStringLiteral("valor >= 20"));
   QCOMPARE(steps.shown("TF_FiltroGlobal"), 0);  // the builder stays hidden
   QCOMPARE(opens, 1);
@@ -742,7 +742,7 @@ void TestBrowseForms::gen5FilterKeepsCriterionRows() {
   show(form);
   Query* q = form.MainTable;
 
-  ModalSteps steps;
+  ModalDriver steps;
   steps.expect("TF_FiltroGlobal2", [](QWidget* w) {
     auto* f = static_cast<TF_FiltroGlobal2*>(w);
     QVERIFY(f->Q_Criterio->isEmpty());
