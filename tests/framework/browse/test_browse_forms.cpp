@@ -671,8 +671,6 @@ void TestBrowseForms::gen5ButtonsFollowDeleteAndPost() {
   m_db->exec(QStringLiteral("DELETE FROM fx_item WHERE codigo > 1"));
   setPermissions(0, 0, 1);
   Browse5 form;
-  form.B_Localiza->hide();  // hidden buttons are left as they are
-  form.B_Localiza->setEnabled(true);
   show(form);
   QCOMPARE(form.MainTable->recordCount(), 1);
   QVERIFY(form.B_Altera->isEnabled());
@@ -692,7 +690,26 @@ void TestBrowseForms::gen5ButtonsFollowDeleteAndPost() {
   QVERIFY(form.B_Print->isEnabled());
   QVERIFY(form.Imprime1->isEnabled());
   QVERIFY(!form.B_Exclui->isEnabled());
-  QVERIFY(form.B_Localiza->isEnabled());
+
+  // Hidden buttons are left as they are, whatever the list and the rights
+  // say, and their menu items follow them: a hidden B_Exclui stays enabled
+  // though the buyer may not delete, a hidden B_Print stays disabled though
+  // there are rows to print.
+  Browse5 hidden;
+  hidden.B_Exclui->hide();
+  hidden.B_Exclui->setEnabled(true);
+  hidden.B_Print->hide();
+  hidden.B_Print->setEnabled(false);
+  show(hidden);
+  QCOMPARE(hidden.MainTable->recordCount(), 1);
+  QVERIFY(hidden.B_Altera->isEnabled());  // visible: follows the list
+  QVERIFY(hidden.B_Exclui->isEnabled());
+  QVERIFY(hidden.Exclui1->isEnabled());
+  QVERIFY(!hidden.B_Print->isEnabled());
+  QVERIFY(!hidden.Imprime1->isEnabled());
+  hidden.MainTable->deleteRow();  // the list is empty now
+  QVERIFY(!hidden.B_Altera->isEnabled());
+  QVERIFY(hidden.B_Exclui->isEnabled());
   QVERIFY(m_failures.isEmpty());
 }
 
