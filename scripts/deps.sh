@@ -4,12 +4,27 @@
 # the exact command to run and stops.
 set -euo pipefail
 
+# The fonts reports print with: the Liberation families (Sans, Serif, Mono:
+# the widths of Arial, Times New Roman and Courier New) and DejaVu, the
+# fall-back. Tests see these fonts only (scripts/run-tests.sh).
+FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
 PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-tools-dev
           qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libpq-dev
-          postgresql libxlsxwriter-dev poppler-utils unzip)
-if [ "${1:-}" = "--with-display" ]; then
-  PACKAGES+=(xvfb xauth)
-fi
+          postgresql libxlsxwriter-dev poppler-utils unzip "${FONT_PACKAGES[@]}")
+
+case "${1:-}" in
+  --with-display) PACKAGES+=(xvfb xauth) ;;
+  --font-files)
+    # Prints the font files of FONT_PACKAGES, one a line, and installs nothing.
+    for p in "${FONT_PACKAGES[@]}"; do
+      if ! files=$(dpkg-query -L "$p" 2>/dev/null); then
+        echo "deps.sh: font package $p is not installed" >&2
+        continue
+      fi
+      grep -E '\.(ttf|otf|pfb)$' <<<"$files" || true
+    done
+    exit 0 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

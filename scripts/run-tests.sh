@@ -21,6 +21,36 @@ export MORVA_TEST_PGPORT=5432
 export MORVA_SOURCE_DIR=$top
 export QT_QPA_PLATFORM=offscreen
 
+# Reports are measured and printed with the fonts installed: tests see only
+# the fonts scripts/deps.sh installs, as a fresh machine has them, whatever
+# else this machine has. The system's rules (aliases, hinting) still apply.
+write_fontconfig() {
+  local conf=$1 cache=$2 files f
+  files=$("$top/scripts/deps.sh" --font-files)
+  {
+    echo '<?xml version="1.0"?>'
+    echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+    echo '<fontconfig>'
+    while read -r f; do
+      [ -n "$f" ] && echo "  <dir>$f</dir>"
+    done < <(printf '%s\n' "$files" | xargs -r -n1 dirname | sort -u)
+    echo "  <cachedir>$cache</cachedir>"
+    echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+    # Folders the included rules add (a user's or the machine's own) bring nothing.
+    echo '  <selectfont>'
+    echo '    <rejectfont><glob>*</glob></rejectfont>'
+    echo '    <acceptfont>'
+    while read -r f; do
+      [ -n "$f" ] && echo "      <glob>$f</glob>"
+    done <<<"$files"
+    echo '    </acceptfont>'
+    echo '  </selectfont>'
+    echo '</fontconfig>'
+  } >"$conf"
+}
+write_fontconfig "$dir/fonts.conf" "$dir/fontconfig-cache"
+export FONTCONFIG_FILE=$dir/fonts.conf
+
 if [ "$mode" = "--bench" ]; then
   found=0
   for b in "$build"/bench/*; do

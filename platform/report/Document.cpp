@@ -60,7 +60,17 @@ void Document::paintPage(int index, QPainter& painter) const {
         double x = it.rect.left() * sx;
         if (it.align & Qt::AlignRight) x = it.rect.right() * sx - width;
         else if (it.align & Qt::AlignHCenter) x = (it.rect.left() + it.rect.width() / 2) * sx - width / 2;
-        painter.drawText(QPointF(x, (it.rect.top() + it.baseline) * sy), text);
+        const QPointF at(x, (it.rect.top() + it.baseline) * sy);
+        if (it.stretch != 1) {
+          // The painter's font and pen are the same after restore().
+          painter.save();
+          painter.translate(at);
+          painter.scale(it.stretch, 1);
+          painter.drawText(QPointF(0, 0), text);
+          painter.restore();
+        } else {
+          painter.drawText(at, text);
+        }
         break;
       }
       case PageItem::Fill: painter.fillRect(map(it.rect), QColor::fromRgba(it.color)); break;

@@ -37,7 +37,8 @@ struct PageItem {
   QRectF rect;                // Line: from top-left to bottom-right
   QRgb color = 0xff000000;
   float baseline = 0;         // Text: baseline below rect.top()
-  float textWidth = 0;        // Text: measured width
+  float textWidth = 0;        // Text: measured width (as printed, condensed or not)
+  float stretch = 1;          // Text: horizontal scale of a condensed text (below 1)
   float lineWidth = 0;        // Line / Fill outline
   QString text;               // Text: the line; deferred: the text before the number
 };

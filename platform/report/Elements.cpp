@@ -6,7 +6,8 @@
 namespace morva::report {
 
 QFont defaultFont() {
-  QFont f(QStringLiteral("Arial"));
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setStyleHint(QFont::SansSerif);
   f.setPointSizeF(8);
   return f;
 }

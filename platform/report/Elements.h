@@ -105,7 +105,9 @@ public:
     if (on) m_wordWrap = true;
   }
 
-  // A single-line text wider than its element is cut at the element's edge
+  // A single-line text wider than its element is condensed to the element's
+  // width when that takes at most a fifth off it (as when a font wider than
+  // the report's own prints in its place), else cut at the element's edge,
   // unless the element sizes itself to its text: then the text runs past the
   // edge away from its alignment (left-aligned to the right, right-aligned to
   // the left, centred both ways). Numbers are never cut.
@@ -256,7 +258,9 @@ private:
   QColor m_fill;
 };
 
-// The font elements start with: Arial 8 pt.
+// The font elements start with: Liberation Sans (the widths of Arial) 8 pt.
+// Whatever family an element is given, it prints as reportFamily() says
+// (TextMetrics.h).
 QFont defaultFont();
 
 }  // namespace morva::report

@@ -681,8 +681,15 @@ void ReportRun::addText(const TextElement* e, const QRectF& r, const QString& te
     }
     double w = deferred == PageItem::None ? m.width(line) : 0;
     if (w > area.width() + kEps && !numeric && !e->autoSize() && deferred == PageItem::None) {
-      line = m.truncate(line, area.width());
-      w = m.width(line);
+      if (w * TextMetrics::kMostCondensed <= area.width()) {
+        // A little too wide (a font wider than the one the report was laid
+        // out with prints in its place): condensed to the element's width.
+        it.stretch = float(area.width() / w);
+        w = area.width();
+      } else {
+        line = m.truncate(line, area.width());
+        w = m.width(line);
+      }
     }
     double top = r.top();
     if (v & Qt::AlignVCenter) top = r.top() + (r.height() - m.height()) / 2;
@@ -713,6 +720,10 @@ void ReportRun::addText(const TextElement* e, const QRectF& r, const QString& te
     li.rect = QRectF(area.left(), lt, area.width(), lh);
     li.text = m_wrapped[i];
     li.textWidth = float(m.width(li.text));
+    if (li.textWidth > area.width() + kEps) {  // a long word, condensed to fit
+      li.stretch = float(area.width() / li.textWidth);
+      li.textWidth = float(area.width());
+    }
     out.push_back(std::move(li));
   }
 }

@@ -1,6 +1,9 @@
 #include "platform/report/TextMetrics.h"
 
+#include <QFontInfo>
 #include <QImage>
+#include <QMutex>
+#include <QSet>
 #include <QTextLayout>
 
 namespace morva::report {
@@ -16,10 +19,57 @@ QPaintDevice* referenceDevice() {
   }();
   return &device;
 }
+
+struct FamilyOfReports {
+  const char* asked;   // as a report may ask for it
+  const char* prints;  // what prints
+  QFont::StyleHint kind;
+};
+
+// The one table of family names reports print with.
+constexpr FamilyOfReports kFamilies[] = {
+    {"Arial", "Liberation Sans", QFont::SansSerif},
+    {"Times New Roman", "Liberation Serif", QFont::Serif},
+    {"Courier New", "Liberation Mono", QFont::TypeWriter},
+    {"Liberation Sans", "Liberation Sans", QFont::SansSerif},
+    {"Liberation Serif", "Liberation Serif", QFont::Serif},
+    {"Liberation Mono", "Liberation Mono", QFont::TypeWriter},
+};
+
+const FamilyOfReports* familyOfReports(const QString& family) {
+  for (const FamilyOfReports& f : kFamilies)
+    if (family.compare(QLatin1StringView(f.asked), Qt::CaseInsensitive) == 0) return &f;
+  return nullptr;
+}
+
+// Says once per family when the machine lacks a report font and another
+// prints in its place (texts wider than their elements are condensed then).
+void warnIfSubstituted(const QFont& font) {
+  static QMutex mutex;
+  static QSet<QString> told;
+  const QString asked = font.family();
+  const QString got = QFontInfo(font).family();
+  if (got.compare(asked, Qt::CaseInsensitive) == 0) return;
+  QMutexLocker lock(&mutex);
+  if (told.contains(asked)) return;
+  told.insert(asked);
+  qWarning("morva: the report font %s is not installed (scripts/deps.sh installs it); printing with %s",
+           qPrintable(asked), qPrintable(got));
+}
+
 }  // namespace
+
+QString reportFamily(const QString& family) {
+  const FamilyOfReports* f = familyOfReports(family);
+  return f ? QString::fromLatin1(f->prints) : family;
+}
 
 QFont reportFont(const QFont& font) {
   QFont f = font;
+  if (const FamilyOfReports* known = familyOfReports(f.family())) {
+    f.setFamily(QString::fromLatin1(known->prints));
+    f.setStyleHint(known->kind, f.styleStrategy());
+  }
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(true);
   return f;
@@ -27,6 +77,7 @@ QFont reportFont(const QFont& font) {
 
 TextMetrics::TextMetrics(const QFont& font)
     : m_font(reportFont(font)), m_fm(m_font, referenceDevice()), m_mmPerDot(25.4 / kReferenceDpi) {
+  warnIfSubstituted(m_font);
   m_ascent = m_fm.ascent() * m_mmPerDot;
   m_height = m_fm.height() * m_mmPerDot;
   m_lineSpacing = m_fm.lineSpacing() * m_mmPerDot;
@@ -52,26 +103,34 @@ void TextMetrics::wrap(const QString& text, double width, QStringList& lines) co
   while (t.endsWith(u'\n') || t.endsWith(u' ')) t.chop(1);
   if (t.trimmed().isEmpty()) return;
   const double dots = std::max(1.0, width / m_mmPerDot);
-  const QStringList paragraphs = t.split(u'\n');
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  for (const QString& p : paragraphs) {
-    if (p.isEmpty()) {
-      lines << QString();
-      continue;
-    }
-    QTextLayout layout(p, m_font, referenceDevice());
+  // Lays text out in lines of `dots`, appending them to `lines`.
+  const auto layOut = [&](const QString& text, QTextOption::WrapMode mode, const auto& addLine) {
+    QTextOption option;
+    option.setWrapMode(mode);
+    QTextLayout layout(text, m_font, referenceDevice());
     layout.setTextOption(option);
     layout.beginLayout();
     for (;;) {
       QTextLine line = layout.createLine();
       if (!line.isValid()) break;
       line.setLineWidth(dots);
-      QString s = p.mid(line.textStart(), line.textLength());
+      QString s = text.mid(line.textStart(), line.textLength());
       while (s.endsWith(u' ')) s.chop(1);
-      lines << s;
+      addLine(s);
     }
     layout.endLayout();
+  };
+  const auto keep = [&](const QString& s) { lines << s; };
+  for (const QString& p : t.split(u'\n')) {
+    if (p.isEmpty()) {
+      lines << QString();
+      continue;
+    }
+    layOut(p, QTextOption::WordWrap, [&](const QString& s) {
+      // Only a word alone on its line is wider than the line.
+      if (m_fm.horizontalAdvance(s) * kMostCondensed <= dots) lines << s;
+      else layOut(s, QTextOption::WrapAtWordBoundaryOrAnywhere, keep);
+    });
   }
 }
 

@@ -26,12 +26,12 @@
 #include "platform/ui/grid/GridAdapter.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "tests/common/TestDatabase.h"
-#include "tests/framework/browse/ModalSteps.h"
+#include "tests/common/ModalDriver.h"
 #include "tests/platform/report/PdfProbe.h"
 
 using namespace morva;
 using morva::db::Query;
-using morva::test::ModalSteps;
+using morva::test::ModalDriver;
 
 namespace {
 
@@ -314,7 +314,7 @@ void TestBrowseForms::listingPrintMakesThePdf() {
   show(*form);
   QVERIFY(print->isEnabled());
 
-  ModalSteps steps;
+  ModalDriver steps;
   steps.expect("TF_Preview", [&](QWidget* w) {
     auto* preview = static_cast<TF_Preview*>(w);
     QVERIFY(preview->report());
@@ -336,7 +336,7 @@ void TestBrowseForms::listingPrintMakesThePdf() {
 void TestBrowseForms::printWithoutGridDoesNothing() {
   Browse2 form(false);
   show(form);
-  ModalSteps steps;
+  ModalDriver steps;
   form.B_PrintClick();
   QCOMPARE(steps.shown("TF_Preview"), 0);
   QVERIFY(m_failures.isEmpty());
@@ -480,7 +480,7 @@ void TestBrowseForms::filterKeepsItsCriterionAndIgnoresCaseOnlyChanges() {
   clickTitle(form.screen->view, 1);
   opens = 0;
 
-  ModalSteps steps;
+  ModalDriver steps;
   steps.expect("TF_FiltroGlobal", [](QWidget* w) {
     auto* f = static_cast<TF_FiltroGlobal*>(w);
     QCOMPARE(f->SQL_MAINTABLE, QStringLiteral("SELECT codigo, descricao, valor\n  FROM fx_item\n"
@@ -541,7 +541,7 @@ void TestBrowseForms::aplicaFiltroStoresTheExtraCondition() {
   int opens = 0;
   q->afterOpen = [&opens](Query&) { ++opens; };
 
-  ModalSteps steps;
+  ModalDriver steps;
   form.AplicaFiltro(QStringLiteral("valor >= 20"));
   QCOMPARE(steps.shown("TF_FiltroGlobal"), 0);  // the builder stays hidden
   QCOMPARE(opens, 1);
@@ -671,8 +671,6 @@ void TestBrowseForms::gen5ButtonsFollowDeleteAndPost() {
   m_db->exec(QStringLiteral("DELETE FROM fx_item WHERE codigo > 1"));
   setPermissions(0, 0, 1);
   Browse5 form;
-  form.B_Localiza->hide();  // hidden buttons are left as they are
-  form.B_Localiza->setEnabled(true);
   show(form);
   QCOMPARE(form.MainTable->recordCount(), 1);
   QVERIFY(form.B_Altera->isEnabled());
@@ -692,7 +690,26 @@ void TestBrowseForms::gen5ButtonsFollowDeleteAndPost() {
   QVERIFY(form.B_Print->isEnabled());
   QVERIFY(form.Imprime1->isEnabled());
   QVERIFY(!form.B_Exclui->isEnabled());
-  QVERIFY(form.B_Localiza->isEnabled());
+
+  // Hidden buttons are left as they are, whatever the list and the rights
+  // say, and their menu items follow them: a hidden B_Exclui stays enabled
+  // though the buyer may not delete, a hidden B_Print stays disabled though
+  // there are rows to print.
+  Browse5 hidden;
+  hidden.B_Exclui->hide();
+  hidden.B_Exclui->setEnabled(true);
+  hidden.B_Print->hide();
+  hidden.B_Print->setEnabled(false);
+  show(hidden);
+  QCOMPARE(hidden.MainTable->recordCount(), 1);
+  QVERIFY(hidden.B_Altera->isEnabled());  // visible: follows the list
+  QVERIFY(hidden.B_Exclui->isEnabled());
+  QVERIFY(hidden.Exclui1->isEnabled());
+  QVERIFY(!hidden.B_Print->isEnabled());
+  QVERIFY(!hidden.Imprime1->isEnabled());
+  hidden.MainTable->deleteRow();  // the list is empty now
+  QVERIFY(!hidden.B_Altera->isEnabled());
+  QVERIFY(hidden.B_Exclui->isEnabled());
   QVERIFY(m_failures.isEmpty());
 }
 
@@ -742,7 +759,7 @@ void TestBrowseForms::gen5FilterKeepsCriterionRows() {
   show(form);
   Query* q = form.MainTable;
 
-  ModalSteps steps;
+  ModalDriver steps;
   steps.expect("TF_FiltroGlobal2", [](QWidget* w) {
     auto* f = static_cast<TF_FiltroGlobal2*>(w);
     QVERIFY(f->Q_Criterio->isEmpty());

@@ -213,7 +213,15 @@ private slots:
     QCOMPARE(button("B_Grava")->toolTip(), QString("Grava e fecha a tela"));
     QCOMPARE(button("B_Sair")->text(), QString("&Sair"));
     QCOMPARE(button("B_Sair")->toolTip(), QString("Fechar a tela"));
-    QVERIFY(button("B_Novo")->x() < button("B_Grava")->x() || !f->isVisible());
+    // Laid out as the user sees it: the tool bar reads Novo, Grava, Sair.
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QCOMPARE(button("B_Novo")->parentWidget(), button("B_Sair")->parentWidget());
+    QVERIFY2(button("B_Novo")->x() < button("B_Grava")->x() && button("B_Grava")->x() < button("B_Sair")->x(),
+             qPrintable(QString("B_Novo at %1, B_Grava at %2, B_Sair at %3")
+                            .arg(button("B_Novo")->x())
+                            .arg(button("B_Grava")->x())
+                            .arg(button("B_Sair")->x())));
     QCOMPARE(child<QMenu>(f, "PopupMenu1")->actions(),
              (QList<QAction*>{action("Novo1"), action("Grava1"), action("N1"), action("Sair1")}));
     QVERIFY(action("N1")->isSeparator());

@@ -1,5 +1,6 @@
 // The banded report engine, checked through its outputs: the text and pages
 // of the PDF it writes, the cells of the spreadsheet, the pixels of a page.
+#include <QFontInfo>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextMetrics.h"
 #include "tests/common/TestDatabase.h"
 #include "tests/platform/report/PdfProbe.h"
 
@@ -82,6 +84,9 @@ private slots:
   void subDetailRowsFollowTheirMaster();
   void spreadsheetHoldsTheDetailRows();
   void longTextsAreCutUnlessTheElementSizesItself();
+  void fontsAreAskedForByTheirLiberationNames_data();
+  void fontsAreAskedForByTheirLiberationNames();
+  void textsALittleTooWideAreCondensedToFit();
   void greyBandsPicturesAndLinesArePainted();
   void failuresRaise();
 
@@ -383,6 +388,108 @@ void TestReportEngine::longTextsAreCutUnlessTheElementSizesItself() {
   QVERIFY2(all.contains("Primeiro-r") && !all.contains("Primeiro-rótulo-comprido"), qPrintable(all));
   QVERIFY(all.contains("Segundo-rótulo-comprido"));
   QVERIFY(all.contains("12.345,00"));  // a number is never cut
+}
+
+void TestReportEngine::fontsAreAskedForByTheirLiberationNames_data() {
+  QTest::addColumn<QString>("family");  // as the report sets it; empty: the elements' default
+  QTest::addColumn<QString>("printed");
+  QTest::addColumn<QString>("inPdf");   // the font's name in the PDF; empty: not a font the set-up installs
+  QTest::newRow("default") << QString() << "Liberation Sans" << "LiberationSans";
+  QTest::newRow("Arial") << "Arial" << "Liberation Sans" << "LiberationSans";
+  QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif" << "LiberationSerif";
+  QTest::newRow("Courier New, any case") << "courier new" << "Liberation Mono" << "LiberationMono";
+  QTest::newRow("Liberation Serif") << "Liberation Serif" << "Liberation Serif" << "LiberationSerif";
+  QTest::newRow("another family is kept") << "Verdana" << "Verdana" << QString();
+}
+
+// Reports print the same on every machine: the office families print with
+// the Liberation family of the same widths, installed by the set-up, in the
+// pages made and in the PDF written.
+void TestReportEngine::fontsAreAskedForByTheirLiberationNames() {
+  QFETCH(QString, family);
+  QFETCH(QString, printed);
+  QFETCH(QString, inPdf);
+  QCOMPARE(reportFamily(family.isEmpty() ? defaultFont().family() : family), printed);
+
+  Report r;
+  Label* l = r.detail(10)->addLabel("Texto", {0, 0, 100, 5}, "Texto de amostra");
+  if (!family.isEmpty()) {
+    QFont f = l->font();
+    f.setFamily(family);
+    l->setFont(f);
+  }
+  l->setBold(true);
+  const auto doc = r.prepare();
+  QCOMPARE(doc->pages()[0].items.size(), size_t(1));
+  const QFont used = doc->fonts()[doc->pages()[0].items[0].font];
+  QCOMPARE(used.family(), printed);
+  QVERIFY(used.bold());
+  if (inPdf.isEmpty()) return;
+  QVERIFY2(QFontInfo(used).family() == printed,
+           qPrintable(printed + " is not installed (scripts/deps.sh installs it); found " + QFontInfo(used).family()));
+  const QString pdf = m_dir.filePath("fonte.pdf");
+  doc->exportPdf(pdf);
+  QProcess fonts;
+  fonts.start("pdffonts", {pdf});
+  QVERIFY(fonts.waitForFinished(30000));
+  const QString list = QString::fromUtf8(fonts.readAllStandardOutput());
+  QVERIFY2(list.contains(QRegularExpression("\\+" + inPdf + "-Bold\\b")), qPrintable(list));
+}
+
+// A text a little wider than its element (as when a wider font prints in
+// place of the report's own) is condensed to fit it, in one line or in
+// lines of its own when it wraps; one far too wide is still cut.
+void TestReportEngine::textsALittleTooWideAreCondensedToFit() {
+  const QString word = QStringLiteral("Documentação");
+  QFont bold = defaultFont();
+  bold.setBold(true);
+  const double natural = TextMetrics(bold).width(word);
+  const double pad = 0.5;
+  Report r;  // no data set: the detail prints once
+  r.setMargins(10);
+  Band* d = r.detail(40);
+  const double tight = natural * 0.88 + 2 * pad;  // the text needs 12 % more
+  Label* single = d->addLabel("Titulo", {0, 0, tight, 5}, word);
+  Label* wrapped = d->addLabel("Quebra", {0, 10, tight, 10}, word + " curta");
+  wrapped->setWordWrap(true);
+  Label* cut = d->addLabel("Cortado", {0, 25, natural * 0.6 + 2 * pad, 5}, word);
+  for (Label* l : {single, wrapped, cut}) l->setBold(true);
+
+  const auto doc = r.prepare();
+  QCOMPARE(doc->pageCount(), 1);
+  std::vector<PageItem> texts;
+  for (const PageItem& it : doc->pages()[0].items)
+    if (it.kind == PageItem::Text) texts.push_back(it);
+  QCOMPARE(texts.size(), size_t(4));  // Documentação; Documentação, curta; Docum...
+  for (int i : {0, 1}) {
+    QCOMPARE(texts[i].text, word);
+    QVERIFY2(texts[i].stretch < 0.9 && texts[i].stretch > 0.85, qPrintable(QString::number(texts[i].stretch)));
+    QVERIFY(qAbs(texts[i].textWidth - (tight - 2 * pad)) < 1e-3);
+  }
+  QCOMPARE(texts[2].text, QStringLiteral("curta"));
+  QCOMPARE(texts[2].stretch, 1.0f);
+  QVERIFY(word.startsWith(texts[3].text) && texts[3].text.size() < word.size() && !texts[3].text.isEmpty());
+  QCOMPARE(texts[3].stretch, 1.0f);
+
+  // The whole word in the PDF, twice (the cut one is a part), and painted
+  // inside its element: its ink reaches the right edge but not past it.
+  const QString pdf = m_dir.filePath("condensado.pdf");
+  doc->exportPdf(pdf);
+  const QString all = PdfProbe::read(pdf).all();
+  QCOMPARE(all.count(word), 2);
+  QVERIFY(all.contains("curta"));
+  const QImage page = doc->renderPage(0, 254);  // ten pixels per millimetre
+  const double right = 10 + tight - pad;        // the text's right edge in mm
+  const auto inkRightOf = [&](double xMm, double topMm, double bottomMm) {
+    for (int y = int(topMm * 10); y < int(bottomMm * 10); ++y)
+      for (int x = int(xMm * 10); x < int((xMm + 20) * 10); ++x)
+        if (qGray(page.pixel(x, y)) < 128) return true;
+    return false;
+  };
+  for (double top : {10.0, 20.0}) {  // the single line; the first wrapped line
+    QVERIFY2(!inkRightOf(right + 0.2, top, top + 4), qPrintable(QString::number(top)));
+    QVERIFY2(inkRightOf(right - 1.5, top, top + 4), qPrintable(QString::number(top)));
+  }
 }
 
 void TestReportEngine::greyBandsPicturesAndLinesArePainted() {
