@@ -52,7 +52,9 @@ CREATE TRIGGER tg_processo_compra_usuario
 -- Status of every purchase process, from its purchase orders. The first rule
 -- that holds, in the order 9, 8, 7, 6, 5, 4, 3, 2, 1, gives the code; NULL
 -- when none holds. "Today" is the server date. The screens hold the labels.
-CREATE VIEW morva_mat.v_situacao_processo_compra AS
+-- Read with the reader's rights: only processes and orders of the companies
+-- he may see.
+CREATE VIEW morva_mat.v_situacao_processo_compra WITH (security_invoker = true) AS
 SELECT p.ano_processo,
        p.numero_processo,
        CAST(CASE
