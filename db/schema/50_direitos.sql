@@ -38,29 +38,31 @@ CREATE TRIGGER tg_hist_alt_cotacao_compra_usuario
 -- Superusers and the tables' owner (the ERP's administration, the routines
 -- running with their owner's rights) are not restricted.
 ------------------------------------------------------------------------------
+-- The companies a user may see are read as one list (ARRAY(sub-select), an
+-- init plan): once per statement, not once per row.
 -- Tables with a company code.
 ALTER TABLE morva_mat.processo_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY empresa_permitida ON morva_mat.processo_compra
-  USING (processo_compra.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e))
-  WITH CHECK (processo_compra.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e));
+  USING (processo_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)))
+  WITH CHECK (processo_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)));
 
 ALTER TABLE morva_mat.ordem_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY empresa_permitida ON morva_mat.ordem_compra
-  USING (ordem_compra.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e))
-  WITH CHECK (ordem_compra.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e));
+  USING (ordem_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)))
+  WITH CHECK (ordem_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)));
 
 ALTER TABLE morva_mat.solicitacao_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY empresa_permitida ON morva_mat.solicitacao_compra
-  USING (solicitacao_compra.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e))
-  WITH CHECK (solicitacao_compra.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e));
+  USING (solicitacao_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)))
+  WITH CHECK (solicitacao_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)));
 
 -- A notification without a company belongs to none and is seen by all.
 ALTER TABLE morva.notificacao ENABLE ROW LEVEL SECURITY;
 CREATE POLICY empresa_permitida ON morva.notificacao
   USING (notificacao.codigo_empresa IS NULL
-         OR notificacao.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e))
+         OR notificacao.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)))
   WITH CHECK (notificacao.codigo_empresa IS NULL
-              OR notificacao.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e));
+              OR notificacao.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)));
 
 -- Rows that belong to a process or an order follow it: visible and writable
 -- when their process (order) is. The sub-queries see the parent through the
@@ -100,7 +102,7 @@ $$;
 -- company).
 CREATE POLICY processo_permitido_inclusao ON morva_mat.cotacao_compra FOR INSERT
   WITH CHECK (COALESCE(morva_mat.empresa_processo(cotacao_compra.ano_processo, cotacao_compra.numero_processo)
-                         IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e),
+                         = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)),
                        true));
 
 ALTER TABLE morva_mat.cotacao_compra_fornecedor ENABLE ROW LEVEL SECURITY;
