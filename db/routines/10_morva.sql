@@ -60,6 +60,29 @@ AS $$
                     WHERE p.usuario = UPPER(SESSION_USER)), 0)
 $$;
 
+-- Refuses the operation when the current user's permission flag forbids it:
+-- p_operacao 'I' insert, 'A' change, 'E' delete. The routines that write on
+-- the users' behalf call it first, as the screens check the same flags.
+CREATE FUNCTION pkg_morva.verifica_permissao(p_operacao text) RETURNS void
+LANGUAGE plpgsql STABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  IF p_operacao = 'I' AND pkg_morva.get_no_insert() = 1 THEN
+    RAISE EXCEPTION 'O usuário % não possui permissão para incluir registros.', UPPER(SESSION_USER)
+      USING ERRCODE = 'insufficient_privilege';
+  ELSIF p_operacao = 'A' AND pkg_morva.get_no_update() = 1 THEN
+    RAISE EXCEPTION 'O usuário % não possui permissão para alterar registros.', UPPER(SESSION_USER)
+      USING ERRCODE = 'insufficient_privilege';
+  ELSIF p_operacao = 'E' AND pkg_morva.get_no_delete() = 1 THEN
+    RAISE EXCEPTION 'O usuário % não possui permissão para excluir registros.', UPPER(SESSION_USER)
+      USING ERRCODE = 'insufficient_privilege';
+  ELSIF p_operacao IS NULL OR p_operacao NOT IN ('I', 'A', 'E') THEN
+    RAISE EXCEPTION 'Operação de permissão inválida: %.', COALESCE(p_operacao, 'vazia');
+  END IF;
+END
+$$;
+
 -- 1 when the current user may see the company, else 0.
 CREATE FUNCTION morva.permissao_empresa(p_codigo_empresa numeric) RETURNS numeric
 LANGUAGE sql STABLE

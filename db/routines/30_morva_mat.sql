@@ -52,6 +52,9 @@ CREATE TRIGGER tg_processo_compra_usuario
 -- Status of every purchase process, from its purchase orders. The first rule
 -- that holds, in the order 9, 8, 7, 6, 5, 4, 3, 2, 1, gives the code; NULL
 -- when none holds. "Today" is the server date. The screens hold the labels.
+-- Only processes of the companies the session's user may see. (Read with the
+-- owner's rights otherwise: a process's orders are of its company, so their
+-- row security need not be applied again in each rule.)
 CREATE VIEW morva_mat.v_situacao_processo_compra AS
 SELECT p.ano_processo,
        p.numero_processo,
@@ -142,4 +145,5 @@ SELECT p.ano_processo,
                              AND o.numero_processo = p.numero_processo)
            THEN 1
        END AS numeric(1)) AS codigo_situacao_compra
-  FROM morva_mat.processo_compra p;
+  FROM morva_mat.processo_compra p
+ WHERE p.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e));

@@ -88,6 +88,7 @@ $$;
 CREATE PROCEDURE pkg_cotacao_compra_material.gera_cotacao_material(
   p_id_cotacao_compra numeric, p_tipo text, p_chave numeric)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_tipo       text := UPPER(TRIM(p_tipo));
@@ -96,6 +97,7 @@ DECLARE
   v_alterados  numeric[];
   v_fornecedor numeric;
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('I');
   IF v_tipo IS NULL OR v_tipo NOT IN ('F', 'M') THEN
     RAISE EXCEPTION 'Tipo de geração da cotação inválido (%). Os valores permitidos são "F" (participante) e "M" (material).',
       COALESCE(p_tipo, 'vazio');
@@ -299,11 +301,13 @@ CREATE PROCEDURE pkg_cotacao_compra_material.mudar_vencedor(
   p_id_cotacao_compra numeric, p_id_cotacao_compra_fornecedor numeric,
   p_codigo_material numeric, p_justificativa text)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_proc  record;
   v_total numeric;
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('A');
   SELECT * INTO v_proc
     FROM pkg_cotacao_compra_material.verifica_alteracao_vencedor(p_id_cotacao_compra, p_codigo_material,
                                                                  p_justificativa);
@@ -337,6 +341,7 @@ $$;
 CREATE PROCEDURE pkg_cotacao_compra_material.adicionar_vencedor(
   p_id_cotacao_compra numeric, p_codigo_material numeric, p_justificativa text)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_proc       record;
@@ -347,6 +352,7 @@ DECLARE
   v_vencedores numeric[];
   v_listados   numeric[];
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('A');
   SELECT * INTO v_proc
     FROM pkg_cotacao_compra_material.verifica_alteracao_vencedor(p_id_cotacao_compra, p_codigo_material,
                                                                  p_justificativa);

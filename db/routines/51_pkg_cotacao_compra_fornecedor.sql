@@ -2,11 +2,17 @@
 
 -- Supplier slots of a quotation renumbered 1..N without gaps, keeping their
 -- order (run after a participant was removed). Slots that share a number keep
--- the order in which they were added.
+-- the order in which they were added. Locks the quotation's process first
+-- (00_bloqueios.sql), so a participant added at the same time takes its slot
+-- after the renumbering. Part of removing a participant: refused to a user
+-- who may not delete.
 CREATE PROCEDURE pkg_cotacao_compra_fornecedor.reorganiza_ordem(p_id_cotacao_compra numeric)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('E');
+  PERFORM pkg_cotacao_compra.processo_da_cotacao(p_id_cotacao_compra);
   UPDATE morva_mat.cotacao_compra_fornecedor f
      SET ordem = n.nova_ordem
     FROM (SELECT x.id_cotacao_compra_fornecedor,
@@ -40,11 +46,23 @@ AS $$
    WHERE f.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor
 $$;
 
--- Stores the participant's total computed above.
+-- Stores the participant's total computed above, under the lock of its
+-- process.
 CREATE PROCEDURE pkg_cotacao_compra_fornecedor.atualiza_valor_total(p_id_cotacao_compra_fornecedor numeric)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
+DECLARE
+  v_id_cotacao_compra numeric;
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('A');
+  SELECT f.id_cotacao_compra INTO v_id_cotacao_compra
+    FROM morva_mat.cotacao_compra_fornecedor f
+   WHERE f.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  PERFORM pkg_cotacao_compra.processo_da_cotacao(v_id_cotacao_compra);
   UPDATE morva_mat.cotacao_compra_fornecedor f
      SET valor_total = pkg_cotacao_compra_fornecedor.valor_total(f.id_cotacao_compra_fornecedor)
    WHERE f.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor;

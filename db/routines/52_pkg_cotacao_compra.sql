@@ -3,9 +3,14 @@
 --
 -- Every routine that changes a quotation first locks its purchase process row,
 -- so that two buyers acting on the same process at once are served one after
--- the other and the second one sees the first one's result.
+-- the other and the second one sees the first one's result (the order of the
+-- locks: 00_bloqueios.sql). The routines the module calls run with their
+-- owner's rights and check the user's permission flags; the helpers below
+-- them are not for the users.
 
--- The process of a quotation, locked for the rest of the transaction.
+-- The process of a quotation, locked for the rest of the transaction. A
+-- process of a company the session's user may not see is not found (and not
+-- locked).
 CREATE FUNCTION pkg_cotacao_compra.processo_da_cotacao(
   p_id_cotacao_compra numeric,
   OUT ano_processo numeric, OUT numero_processo numeric,
@@ -19,6 +24,7 @@ BEGIN
     JOIN morva_mat.processo_compra p
       ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
    WHERE c.id_cotacao_compra = p_id_cotacao_compra
+     AND p.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e)
      FOR UPDATE OF p;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Cotação de compra % não encontrada.', COALESCE(CAST(p_id_cotacao_compra AS text), 'vazia');
@@ -27,7 +33,8 @@ END
 $$;
 
 -- A purchase process, locked for the rest of the transaction, with its
--- quotation (NULL when it has none).
+-- quotation (NULL when it has none). As above, only a process of a company
+-- the session's user may see.
 CREATE FUNCTION pkg_cotacao_compra.bloqueia_processo(
   p_ano_processo numeric, p_numero_processo numeric,
   OUT id_cotacao_compra numeric, OUT codigo_empresa numeric,
@@ -40,6 +47,7 @@ BEGIN
     FROM morva_mat.processo_compra p
    WHERE p.ano_processo = p_ano_processo
      AND p.numero_processo = p_numero_processo
+     AND p.codigo_empresa IN (SELECT e.codigo_empresa FROM morva.empresas_permitidas e)
      FOR UPDATE;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Processo de compra %/% não encontrado.',
@@ -128,6 +136,7 @@ $$;
 CREATE PROCEDURE pkg_cotacao_compra.apurar_vencedor(
   p_id_cotacao_compra numeric, p_data_base timestamp, p_converter text)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_proc       record;
@@ -141,6 +150,7 @@ DECLARE
   v_com_valor  integer;
   v_minimo     numeric;
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('A');
   SELECT * INTO v_proc FROM pkg_cotacao_compra.processo_da_cotacao(p_id_cotacao_compra);
   IF pkg_cotacao_compra.possui_ordem(v_proc.ano_processo, v_proc.numero_processo) THEN
     RAISE EXCEPTION 'Não é possível apurar o vencedor: a compra do processo %/% já foi fechada.',
@@ -230,10 +240,12 @@ $$;
 -- winner. Refused once the purchase orders exist.
 CREATE PROCEDURE pkg_cotacao_compra.cancelar_apuracao_vencedor(p_id_cotacao_compra numeric)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_proc record;
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('A');
   SELECT * INTO v_proc FROM pkg_cotacao_compra.processo_da_cotacao(p_id_cotacao_compra);
   IF pkg_cotacao_compra.possui_ordem(v_proc.ano_processo, v_proc.numero_processo) THEN
     RAISE EXCEPTION 'Não é possível cancelar a apuração do vencedor: a compra do processo %/% já foi fechada.',
@@ -343,6 +355,7 @@ $$;
 -- while a participant has not closed its proposal.
 CREATE PROCEDURE pkg_cotacao_compra.gerar_ordem_compra(p_ano_processo numeric, p_numero_processo numeric)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_proc    record;
@@ -350,6 +363,7 @@ DECLARE
   v_numero  numeric;
   f         record;
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('I');
   SELECT * INTO v_proc FROM pkg_cotacao_compra.bloqueia_processo(p_ano_processo, p_numero_processo);
   IF pkg_cotacao_compra.possui_ordem(p_ano_processo, p_numero_processo) THEN
     RAISE EXCEPTION 'As ordens de compra do processo %/% já foram geradas.', p_ano_processo, p_numero_processo;
@@ -507,10 +521,12 @@ $$;
 -- 'E'. Refused when the process has no order or was released already.
 CREATE PROCEDURE pkg_cotacao_compra.liberar_ordem_compra(p_ano_processo numeric, p_numero_processo numeric)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_proc record;
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('A');
   SELECT * INTO v_proc FROM pkg_cotacao_compra.bloqueia_processo(p_ano_processo, p_numero_processo);
   IF NOT pkg_cotacao_compra.possui_ordem(p_ano_processo, p_numero_processo) THEN
     RAISE EXCEPTION 'O processo de compra %/% não possui ordens de compra para enviar para aprovação.',
@@ -534,11 +550,13 @@ $$;
 -- approved, rejected, sent or written off are left as they are.
 CREATE PROCEDURE pkg_cotacao_compra.alterar_ordem_compra(p_ano_processo numeric, p_numero_processo numeric)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_proc record;
   o      record;
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('A');
   SELECT * INTO v_proc FROM pkg_cotacao_compra.bloqueia_processo(p_ano_processo, p_numero_processo);
   FOR o IN
     UPDATE morva_mat.ordem_compra oc
@@ -567,11 +585,13 @@ $$;
 -- sent, received or written off.
 CREATE PROCEDURE pkg_cotacao_compra.excluir_ordem_compra(p_ano_processo numeric, p_numero_processo numeric)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_proc  record;
   v_ordem record;
 BEGIN
+  PERFORM pkg_morva.verifica_permissao('E');
   SELECT * INTO v_proc FROM pkg_cotacao_compra.bloqueia_processo(p_ano_processo, p_numero_processo);
 
   SELECT o.ano_ordem_compra, o.numero_ordem_compra,

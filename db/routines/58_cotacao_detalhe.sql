@@ -1,9 +1,14 @@
 -- Participants added on the quotation detail ("Incluir Participante", and
 -- the contract suppliers the request picker brings along).
 
--- Adds supplier p_codigo_fornecedor to quotation p_id_cotacao_compra in slot
--- p_ordem under the key p_id_cotacao_compra_fornecedor, unless the supplier
--- already participates (then nothing is written and inserido = 0).
+-- Adds supplier p_codigo_fornecedor to quotation p_id_cotacao_compra under the
+-- key p_id_cotacao_compra_fornecedor, unless the supplier already participates
+-- (then nothing is written and inserido = 0). The slot is the database's: with
+-- the quotation's process locked (00_bloqueios.sql), the largest slot of the
+-- quotation + 1, handed back in ordem (for a supplier already participating,
+-- its slot). p_ordem, the slot the caller expected, is not used: read before
+-- the lock, it may already be taken by another buyer's participant.
+-- Refused to a user who may not insert.
 --
 -- The new participant's terms come from, in this order of precedence:
 --   1. a valid contract of the supplier for p_codigo_material and the company
@@ -20,8 +25,9 @@
 CREATE FUNCTION pkg_cotacao_compra_fornecedor.insere_fornecedor(
   p_codigo_fornecedor numeric, p_codigo_empresa numeric, p_codigo_material numeric,
   p_id_cotacao_compra_fornecedor numeric, p_id_cotacao_compra numeric, p_ordem numeric,
-  OUT inserido integer, OUT id_contrato_fornecedor_item numeric)
+  OUT inserido integer, OUT id_contrato_fornecedor_item numeric, OUT ordem numeric)
 LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
   v_ant           record;
@@ -40,6 +46,19 @@ DECLARE
 BEGIN
   inserido := 0;
   id_contrato_fornecedor_item := NULL;
+  PERFORM pkg_morva.verifica_permissao('I');
+  PERFORM pkg_cotacao_compra.processo_da_cotacao(p_id_cotacao_compra);
+
+  SELECT f.ordem INTO ordem
+    FROM morva_mat.cotacao_compra_fornecedor f
+   WHERE f.id_cotacao_compra = p_id_cotacao_compra
+     AND f.codigo_fornecedor = p_codigo_fornecedor;
+  IF FOUND THEN
+    RETURN;
+  END IF;
+  SELECT COALESCE(MAX(f.ordem), 0) + 1 INTO ordem
+    FROM morva_mat.cotacao_compra_fornecedor f
+   WHERE f.id_cotacao_compra = p_id_cotacao_compra;
 
   SELECT f.* INTO v_ant
     FROM morva_mat.cotacao_compra_fornecedor f
@@ -82,7 +101,7 @@ BEGIN
     valor_total, data_validade, encerrada, encerrada_web, enviou_proposta, sequencial_local_entrega,
     id_condicao_pagamento_compra)
   VALUES (
-    p_id_cotacao_compra_fornecedor, p_id_cotacao_compra, p_codigo_fornecedor, p_ordem, v_moeda,
+    p_id_cotacao_compra_fornecedor, p_id_cotacao_compra, p_codigo_fornecedor, ordem, v_moeda,
     v_tipo_frete, v_valor_frete, v_desconto, v_tipo_desconto, 0, 'P', v_prazo,
     0, v_validade, 0, 0, 0, v_local,
     v_condicao)

@@ -24,19 +24,14 @@ CREATE TABLE morva.log_morva (
   CONSTRAINT pk_log_morva PRIMARY KEY (id_log_morva)
 );
 
--- Session hand-over: the host writes its connection parameters here, the
--- module reads and deletes them on the same session.
-CREATE TABLE morva.morva_session (
-  name    varchar(100) NOT NULL,
-  c_value varchar(4000),
-  n_value numeric
-);
-CREATE INDEX ix_morva_session_name ON morva.morva_session (name);
-
 -- Identifier of the current database session: backend pid and backend start
--- time. A pid can be reused by a later session, the pair cannot.
+-- time. A pid can be reused by a later session, the pair cannot. With the
+-- owner's rights, so that it is the same whoever the current user is (a
+-- routine running with its owner's rights, a session that changed its
+-- authorization): only the owner of a backend may read its start time.
 CREATE FUNCTION morva.sessao_atual() RETURNS text
-LANGUAGE sql STABLE
+LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
 AS $$
   SELECT CONCAT(a.pid, ':', EXTRACT(EPOCH FROM a.backend_start))
     FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a
@@ -61,8 +56,29 @@ SELECT c.chave, c.numero, c.data, c.caracter
  WHERE c.sessao = morva.sessao_atual()
   WITH CASCADED CHECK OPTION;
 
--- Rows of sessions that ended are never visible (their session id cannot come
--- back); they are removed once per session, at the session's first insert.
+-- Session hand-over: the host writes its connection parameters here, the
+-- module reads and deletes them on the same session. Like the key lists, the
+-- rows belong to the session that wrote them: MORVA.MORVA_SESSION shows a
+-- session its own rows only, so a row written (or held FOR UPDATE) by
+-- another buyer's session is never read, consumed or waited for.
+CREATE UNLOGGED TABLE morva.morva_session_sessao (
+  sessao  text          NOT NULL DEFAULT morva.sessao_atual(),
+  criado  timestamptz   NOT NULL DEFAULT clock_timestamp(),
+  name    varchar(100)  NOT NULL,
+  c_value varchar(4000),
+  n_value numeric
+);
+CREATE INDEX ix_morva_session_sessao ON morva.morva_session_sessao (sessao, name);
+
+CREATE VIEW morva.morva_session WITH (security_barrier = true) AS
+SELECT s.name, s.c_value, s.n_value
+  FROM morva.morva_session_sessao s
+ WHERE s.sessao = morva.sessao_atual()
+  WITH CASCADED CHECK OPTION;
+
+-- Rows of sessions that ended (key lists and hand-over rows) are never visible
+-- (their session id cannot come back); they are removed once per session, at
+-- the session's first insert into either table.
 CREATE FUNCTION morva.limpa_clausula_in() RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
@@ -74,6 +90,11 @@ BEGIN
   DELETE FROM morva.clausula_in_sessao c
    WHERE c.criado < inicio
      AND c.sessao NOT IN (SELECT CONCAT(a.pid, ':', EXTRACT(EPOCH FROM a.backend_start))
+                            FROM pg_stat_get_activity(NULL) a
+                           WHERE a.backend_start IS NOT NULL);
+  DELETE FROM morva.morva_session_sessao s
+   WHERE s.criado < inicio
+     AND s.sessao NOT IN (SELECT CONCAT(a.pid, ':', EXTRACT(EPOCH FROM a.backend_start))
                             FROM pg_stat_get_activity(NULL) a
                            WHERE a.backend_start IS NOT NULL);
 END
@@ -93,6 +114,9 @@ END
 $$;
 CREATE TRIGGER tg_clausula_in_sessao_limpa
   BEFORE INSERT ON morva.clausula_in_sessao
+  FOR EACH STATEMENT EXECUTE FUNCTION morva.tg_clausula_in_sessao();
+CREATE TRIGGER tg_morva_session_sessao_limpa
+  BEFORE INSERT ON morva.morva_session_sessao
   FOR EACH STATEMENT EXECUTE FUNCTION morva.tg_clausula_in_sessao();
 
 -- Permission flags per ERP user (upper-case user name); 1 = not allowed.

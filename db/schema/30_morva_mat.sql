@@ -432,6 +432,10 @@ CREATE TABLE morva_mat.cotacao_compra_fornecedor (
   nome_anexo                   varchar(255),
   CONSTRAINT pk_cotacao_compra_fornecedor PRIMARY KEY (id_cotacao_compra_fornecedor),
   CONSTRAINT uk_cotacao_compra_fornecedor UNIQUE (id_cotacao_compra, codigo_fornecedor),
+  -- One participant per slot. Checked at commit: renumbering the slots
+  -- (reorganiza_ordem) passes through duplicates within its statement.
+  CONSTRAINT uk_cotacao_compra_fornecedor_ordem UNIQUE (id_cotacao_compra, ordem)
+    DEFERRABLE INITIALLY DEFERRED,
   CONSTRAINT fk_cotacao_compra_fornecedor_cotacao FOREIGN KEY (id_cotacao_compra)
     REFERENCES morva_mat.cotacao_compra (id_cotacao_compra),
   CONSTRAINT fk_cotacao_compra_fornecedor_fornecedor FOREIGN KEY (codigo_fornecedor)

@@ -529,6 +529,13 @@ SELECT p.ano, p.numero, pa.fornecedor, f.nome_vendedor, f.fone
 ------------------------------------------------------------------------------
 -- Change history of proposals and of the quotation
 ------------------------------------------------------------------------------
+-- The demo history and the queued e-mails below are recorded in the names of
+-- the buyers (and of the web portal) who made them: the triggers that stamp
+-- the session's user on new rows are off while they are loaded.
+ALTER TABLE morva_mat.cotacao_compra_material_log DISABLE TRIGGER tg_cotacao_compra_material_log_usuario;
+ALTER TABLE morva_mat.hist_alt_cotacao_compra DISABLE TRIGGER tg_hist_alt_cotacao_compra_usuario;
+ALTER TABLE morva.notificacao DISABLE TRIGGER tg_notificacao_usuario;
+
 INSERT INTO morva_mat.cotacao_compra_material_log (id_cotacao_compra_material_log, id_cotacao_compra_material,
   data_alteracao, usuario, nome_campo, valor_anterior, valor_atual, observacao)
 SELECT row_number() OVER (ORDER BY l.dias DESC, l.hora, x.id_prop), x.id_prop,
@@ -734,3 +741,7 @@ SELECT row_number() OVER (ORDER BY n.ordem, n.fornecedor), 2, n.criacao, n.usuar
           JOIN morva_mat.fornecedor fo ON fo.codigo_fornecedor = o.fornecedor
          WHERE o.processo = 108) n
   JOIN morva_mat.fornecedor f ON f.codigo_fornecedor = n.fornecedor;
+
+ALTER TABLE morva_mat.cotacao_compra_material_log ENABLE TRIGGER tg_cotacao_compra_material_log_usuario;
+ALTER TABLE morva_mat.hist_alt_cotacao_compra ENABLE TRIGGER tg_hist_alt_cotacao_compra_usuario;
+ALTER TABLE morva.notificacao ENABLE TRIGGER tg_notificacao_usuario;

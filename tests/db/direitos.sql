@@ -3,6 +3,8 @@
 \set ON_ERROR_STOP 1
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (931, 'EMPRESA TESTE DIREITOS');
+-- The buyer may see the test company.
+INSERT INTO morva.permissao_empresa (usuario, codigo_empresa) VALUES ('COMPRADOR1', 931);
 
 SET SESSION AUTHORIZATION comprador1;
 
@@ -61,7 +63,8 @@ BEGIN
 END $$;
 DELETE FROM morva.morva_session WHERE name LIKE '*BDE*%';
 
--- A new process and its quotation, then their deletion.
+-- A new process and its quotation, then their deletion (by the routine the
+-- browser calls: a buyer deletes neither directly).
 INSERT INTO morva_mat.processo_compra (ano_processo, numero_processo, data_abertura, descricao, situacao,
                                        codigo_empresa, redespacho)
 VALUES (1990, nextval('morva_mat.sq_numero_processo_compra'), CURRENT_DATE, 'TESTE', 'D', 931, 0);
@@ -69,8 +72,13 @@ INSERT INTO morva_mat.cotacao_compra (id_cotacao_compra, ano_processo, numero_pr
 SELECT nextval('morva_mat.sq_cotacao_compra'), ano_processo, numero_processo
   FROM morva_mat.processo_compra WHERE ano_processo = 1990;
 UPDATE morva_mat.processo_compra SET descricao = 'TESTE ALTERADO' WHERE ano_processo = 1990;
-DELETE FROM morva_mat.cotacao_compra WHERE ano_processo = 1990;
-DELETE FROM morva_mat.processo_compra WHERE ano_processo = 1990;
+SELECT morva_mat.exclui_processo_compra(ano_processo, numero_processo)
+  FROM morva_mat.processo_compra WHERE ano_processo = 1990;
+DO $$
+BEGIN
+  ASSERT NOT EXISTS (SELECT 1 FROM morva_mat.processo_compra WHERE ano_processo = 1990), 'process deleted';
+  ASSERT NOT EXISTS (SELECT 1 FROM morva_mat.cotacao_compra WHERE ano_processo = 1990), 'quotation deleted';
+END $$;
 
 -- Audit rows and notifications are written, not changed.
 INSERT INTO morva.log_morva (usuario, data, form, action, observacao)

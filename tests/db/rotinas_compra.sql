@@ -3,6 +3,8 @@
 \set ON_ERROR_STOP 1
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (921, 'EMPRESA TESTE COMPRA');
+-- The buyer may see the test company.
+INSERT INTO morva.permissao_empresa (usuario, codigo_empresa) VALUES ('COMPRADOR1', 921);
 INSERT INTO morva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$')
   ON CONFLICT DO NOTHING;
 INSERT INTO morva_fin.indice (codigo_indice, descricao, cifra) VALUES (992, 'DOLAR TESTE', 'US$');

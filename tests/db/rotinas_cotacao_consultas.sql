@@ -6,6 +6,8 @@
 \set ON_ERROR_STOP 1
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (981, 'EMPRESA TESTE'), (982, 'OUTRA EMPRESA');
+-- The buyer may see the test companies.
+INSERT INTO morva.permissao_empresa (usuario, codigo_empresa) VALUES ('COMPRADOR1', 981), ('COMPRADOR1', 982);
 INSERT INTO morva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) VALUES
   (9811, 981, 'CENTRAL'), (9812, 981, 'MANUTENCAO'), (9821, 982, 'FILIAL');
 INSERT INTO morva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CUN', 'UNIDADE'), ('CCX', 'CAIXA');

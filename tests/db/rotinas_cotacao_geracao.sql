@@ -7,6 +7,8 @@
 \ir comum.psql
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (951, 'EMPRESA TESTE GERACAO'), (952, 'OUTRA EMPRESA');
+-- The buyer may see the test companies.
+INSERT INTO morva.permissao_empresa (usuario, codigo_empresa) VALUES ('COMPRADOR1', 951), ('COMPRADOR1', 952);
 INSERT INTO morva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING;
 INSERT INTO morva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('GUN', 'UNIDADE'), ('GCX', 'CAIXA');
 INSERT INTO morva_mat.material (codigo_material, nome, codigo_unidade_medida) VALUES

@@ -7,6 +7,8 @@
 \ir comum.psql
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (971, 'EMPRESA TESTE ORDENS');
+-- The buyer may see the test company.
+INSERT INTO morva.permissao_empresa (usuario, codigo_empresa) VALUES ('COMPRADOR1', 971);
 INSERT INTO morva_mat.parametro_materiais (id_parametro_materiais, codigo_empresa, permite_varios_vencedores)
   VALUES (9971, 971, 1);
 INSERT INTO morva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING;

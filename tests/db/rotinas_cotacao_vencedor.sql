@@ -7,6 +7,8 @@
 \ir comum.psql
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (961, 'EMPRESA TESTE VENCEDOR');
+-- The buyer may see the test company.
+INSERT INTO morva.permissao_empresa (usuario, codigo_empresa) VALUES ('COMPRADOR1', 961);
 INSERT INTO morva_mat.parametro_materiais (id_parametro_materiais, codigo_empresa, permite_varios_vencedores,
   utiliza_normativa_brc) VALUES (9961, 961, 0, 0);
 INSERT INTO morva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING;

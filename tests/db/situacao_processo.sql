@@ -3,6 +3,8 @@
 \set ON_ERROR_STOP 1
 
 INSERT INTO morva_fis.empresa (codigo_empresa, razao_social) VALUES (901, 'EMPRESA TESTE SITUACAO');
+-- The buyer may see the test company.
+INSERT INTO morva.permissao_empresa (usuario, codigo_empresa) VALUES ('COMPRADOR1', 901);
 INSERT INTO morva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$')
   ON CONFLICT DO NOTHING;
 INSERT INTO morva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('TUN', 'UNIDADE TESTE');

@@ -42,6 +42,14 @@ struct Session {
   Session var{__VA_ARGS__};  \
   if (!var.db.isValid()) QFAIL(qPrintable(var.db.error()))
 
+// A table the session's transactions write and another connection reads, to
+// see what they committed (the session hand-over rows, private to their
+// session, cannot serve).
+void criaTestemunha(const test::TestDatabase& db) {
+  db.exec("CREATE TABLE public.testemunha (name text, c_value text, n_value numeric);"
+          "GRANT SELECT, INSERT ON public.testemunha TO morva_user");
+}
+
 QString messageOf(const std::function<void()>& f) {
   try {
     f();
@@ -119,11 +127,12 @@ void TestSharedRoutines::companyLogo() {
   QVERIFY(GetCompanyLogo().isNull());
   // A failing read gives no picture and leaves the caller's transaction usable.
   s.db.exec("REVOKE SELECT ON morva_fis.empresa FROM morva_user");
+  criaTestemunha(s.db);
   s.conn->startTransaction();
-  s.conn->execute("INSERT INTO morva.morva_session (name, c_value, n_value) VALUES ('x', 'y', 1)");
+  s.conn->execute("INSERT INTO public.testemunha (name, c_value, n_value) VALUES ('x', 'y', 1)");
   QVERIFY(GetCompanyLogo().isNull());
   s.conn->commit();
-  QCOMPARE(s.db.rows("SELECT c_value FROM morva.morva_session WHERE name = 'x'"), QStringList{"y"});
+  QCOMPARE(s.db.rows("SELECT c_value FROM public.testemunha WHERE name = 'x'"), QStringList{"y"});
   db::Connection::unregisterAlias(kDatabaseAlias);
   QVERIFY(GetCompanyLogo().isNull());
 }
@@ -167,24 +176,25 @@ void TestSharedRoutines::auditConditions() {
 
 void TestSharedRoutines::auditCommitsAndSwallowsItsOwnFailure() {
   SESSION(s);
+  criaTestemunha(s.db);
   setAuditSwitch(true);
   // The audit row commits whatever the session's transaction held.
   s.conn->startTransaction();
-  s.conn->execute("INSERT INTO morva.morva_session (name, c_value, n_value) VALUES ('antes', 'a', 1)");
+  s.conn->execute("INSERT INTO public.testemunha (name, c_value, n_value) VALUES ('antes', 'a', 1)");
   WriteAuditLog("ok", "UPDATE", "F_Teste");
   QVERIFY(!s.conn->inTransaction());
-  QCOMPARE(s.db.rows("SELECT c_value FROM morva.morva_session"), QStringList{"a"});
+  QCOMPARE(s.db.rows("SELECT c_value FROM public.testemunha"), QStringList{"a"});
   // A failing insert (text too long) is swallowed: nothing written, nothing
   // committed, and the caller's transaction goes on.
   s.conn->startTransaction();
-  s.conn->execute("INSERT INTO morva.morva_session (name, c_value, n_value) VALUES ('depois', 'b', 2)");
+  s.conn->execute("INSERT INTO public.testemunha (name, c_value, n_value) VALUES ('depois', 'b', 2)");
   WriteAuditLog(QString(5000, 'x'), "UPDATE", "F_Teste");
   QVERIFY(s.conn->inTransaction());
-  s.conn->execute("INSERT INTO morva.morva_session (name, c_value, n_value) VALUES ('mais', 'c', 3)");
+  s.conn->execute("INSERT INTO public.testemunha (name, c_value, n_value) VALUES ('mais', 'c', 3)");
   s.conn->commit();
   setAuditSwitch(false);
   QCOMPARE(s.db.rows("SELECT observacao FROM morva.log_morva"), QStringList{"ok"});
-  QCOMPARE(s.db.rows("SELECT c_value FROM morva.morva_session ORDER BY n_value"), (QStringList{"a", "b", "c"}));
+  QCOMPARE(s.db.rows("SELECT c_value FROM public.testemunha ORDER BY n_value"), (QStringList{"a", "b", "c"}));
   // Errors before the insert (reading the settings) do reach the caller.
   s.db.exec("REVOKE SELECT ON morva.config_morva FROM morva_user");
   QVERIFY_THROWS_EXCEPTION(DbError, WriteAuditLog("x", "UPDATE", "F_Teste"));

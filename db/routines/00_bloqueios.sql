@@ -1,0 +1,38 @@
+-- Several buyers at once: how the routines share a purchase process.
+--
+-- The database is the referee. Every routine that changes a process's
+-- participants, proposal rows, winners, orders or instalments, or deletes the
+-- process, takes the locks below in this order, and checks its preconditions
+-- only once it holds the first one:
+--
+--   1. The process row (MORVA_MAT.PROCESSO_COMPRA, FOR UPDATE), before any
+--      other row of the process is read for a decision or written:
+--      pkg_cotacao_compra.bloqueia_processo (by process key) or
+--      pkg_cotacao_compra.processo_da_cotacao (by quotation). Both see only
+--      processes of the companies the session's user may see, so no buyer can
+--      hold a process he may not see. morva_mat.exclui_processo_compra locks
+--      the same row itself, first as well.
+--   2. Then, as the work needs them: the quotation row, the participants
+--      (COTACAO_COMPRA_FORNECEDOR), their proposal rows and change log, the
+--      orders with their items, and the instalments.
+--
+-- A routine works on one process. Work that must hold two processes locks
+-- them in the order of their key (year, number).
+--
+-- Consequences:
+--   - Two buyers adding participants are served one after the other:
+--     pkg_cotacao_compra_fornecedor.insere_fornecedor gives the slot (the
+--     largest ORDEM + 1) under the lock, and (ID_COTACAO_COMPRA, ORDEM) is
+--     unique (checked at commit, so reorganiza_ordem may renumber).
+--   - Removing a participant (reorganiza_ordem) and adding one leave the slots
+--     1..N: whichever comes second numbers after the first one committed.
+--   - Deleting a process while another buyer adds a material or a participant
+--     cannot deadlock: both wait for the process row before touching any
+--     other row, and the second one finds the process gone (an error) or
+--     deletes what the first one added.
+--
+-- The routines that write on the users' behalf run with their owner's rights
+-- (SECURITY DEFINER, a fixed search_path) and check the user's permission
+-- flags (pkg_morva.verifica_permissao) before taking the lock. The screens'
+-- own statements on a participant or a proposal row take only those rows'
+-- locks; they never lock a process.

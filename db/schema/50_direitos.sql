@@ -1,0 +1,157 @@
+-- Rights the server holds whatever the client sends: who wrote an audit,
+-- change-log or notification row, and which companies' rows a user may see
+-- and write. The grants are in 90_grants.sql; the routines that write on the
+-- users' behalf (with their owner's rights) check the permission flags and
+-- the company themselves (db/routines/).
+
+------------------------------------------------------------------------------
+-- Who wrote a row: the session's user, never a name sent by the client.
+------------------------------------------------------------------------------
+-- BEFORE INSERT trigger: the column named by the trigger's argument takes
+-- UPPER(SESSION_USER) (the ERP user name), overwriting what was sent. A
+-- routine running with its owner's rights still stamps the buyer who called it.
+CREATE FUNCTION morva.tg_carimba_usuario() RETURNS trigger
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  RETURN jsonb_populate_record(NEW, jsonb_build_object(TG_ARGV[0], UPPER(SESSION_USER)));
+END
+$$;
+
+CREATE TRIGGER tg_log_morva_usuario
+  BEFORE INSERT ON morva.log_morva
+  FOR EACH ROW EXECUTE FUNCTION morva.tg_carimba_usuario('usuario');
+CREATE TRIGGER tg_notificacao_usuario
+  BEFORE INSERT ON morva.notificacao
+  FOR EACH ROW EXECUTE FUNCTION morva.tg_carimba_usuario('usuario_criacao');
+CREATE TRIGGER tg_cotacao_compra_material_log_usuario
+  BEFORE INSERT ON morva_mat.cotacao_compra_material_log
+  FOR EACH ROW EXECUTE FUNCTION morva.tg_carimba_usuario('usuario');
+CREATE TRIGGER tg_hist_alt_cotacao_compra_usuario
+  BEFORE INSERT ON morva_mat.hist_alt_cotacao_compra
+  FOR EACH ROW EXECUTE FUNCTION morva.tg_carimba_usuario('usuario');
+
+------------------------------------------------------------------------------
+-- Companies: rows of a company the user may not see (MORVA.EMPRESAS_PERMITIDAS)
+-- are invisible to him and cannot be written, changed or deleted by him.
+-- Superusers and the tables' owner (the ERP's administration, the routines
+-- running with their owner's rights) are not restricted.
+------------------------------------------------------------------------------
+-- The companies a user may see are read as one list (ARRAY(sub-select), an
+-- init plan): once per statement, not once per row.
+-- Tables with a company code.
+ALTER TABLE morva_mat.processo_compra ENABLE ROW LEVEL SECURITY;
+CREATE POLICY empresa_permitida ON morva_mat.processo_compra
+  USING (processo_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)))
+  WITH CHECK (processo_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)));
+
+ALTER TABLE morva_mat.ordem_compra ENABLE ROW LEVEL SECURITY;
+CREATE POLICY empresa_permitida ON morva_mat.ordem_compra
+  USING (ordem_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)))
+  WITH CHECK (ordem_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)));
+
+ALTER TABLE morva_mat.solicitacao_compra ENABLE ROW LEVEL SECURITY;
+CREATE POLICY empresa_permitida ON morva_mat.solicitacao_compra
+  USING (solicitacao_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)))
+  WITH CHECK (solicitacao_compra.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)));
+
+-- A notification without a company belongs to none and is seen by all.
+ALTER TABLE morva.notificacao ENABLE ROW LEVEL SECURITY;
+CREATE POLICY empresa_permitida ON morva.notificacao
+  USING (notificacao.codigo_empresa IS NULL
+         OR notificacao.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)))
+  WITH CHECK (notificacao.codigo_empresa IS NULL
+              OR notificacao.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)));
+
+-- Rows that belong to a process or an order follow it: visible and writable
+-- when their process (order) is. The sub-queries see the parent through the
+-- parent's own policy.
+ALTER TABLE morva_mat.cotacao_compra ENABLE ROW LEVEL SECURITY;
+CREATE POLICY processo_visivel ON morva_mat.cotacao_compra FOR SELECT
+  USING (EXISTS (SELECT 1 FROM morva_mat.processo_compra p
+                  WHERE p.ano_processo = cotacao_compra.ano_processo
+                    AND p.numero_processo = cotacao_compra.numero_processo));
+CREATE POLICY processo_visivel_alteracao ON morva_mat.cotacao_compra FOR UPDATE
+  USING (EXISTS (SELECT 1 FROM morva_mat.processo_compra p
+                  WHERE p.ano_processo = cotacao_compra.ano_processo
+                    AND p.numero_processo = cotacao_compra.numero_processo))
+  WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.processo_compra p
+                       WHERE p.ano_processo = cotacao_compra.ano_processo
+                         AND p.numero_processo = cotacao_compra.numero_processo));
+CREATE POLICY processo_visivel_exclusao ON morva_mat.cotacao_compra FOR DELETE
+  USING (EXISTS (SELECT 1 FROM morva_mat.processo_compra p
+                  WHERE p.ano_processo = cotacao_compra.ano_processo
+                    AND p.numero_processo = cotacao_compra.numero_processo));
+
+-- The company of a process, whoever may see it; NULL for a process not
+-- stored yet, or stored by the very statement that asks (the browser stores a
+-- new process and its quotation row in one statement, and a statement does not
+-- see its own rows).
+CREATE FUNCTION morva_mat.empresa_processo(p_ano_processo numeric, p_numero_processo numeric)
+RETURNS numeric
+LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
+AS $$
+  SELECT p.codigo_empresa FROM morva_mat.processo_compra p
+   WHERE p.ano_processo = p_ano_processo AND p.numero_processo = p_numero_processo
+$$;
+-- The quotation row of a new process: refused for a stored process of a
+-- company the user may not see (the foreign key refuses a process that does
+-- not exist at all, and the process's own policy a new process of such a
+-- company).
+CREATE POLICY processo_permitido_inclusao ON morva_mat.cotacao_compra FOR INSERT
+  WITH CHECK (COALESCE(morva_mat.empresa_processo(cotacao_compra.ano_processo, cotacao_compra.numero_processo)
+                         = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)),
+                       true));
+
+ALTER TABLE morva_mat.cotacao_compra_fornecedor ENABLE ROW LEVEL SECURITY;
+CREATE POLICY processo_visivel ON morva_mat.cotacao_compra_fornecedor
+  USING (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra c
+                  WHERE c.id_cotacao_compra = cotacao_compra_fornecedor.id_cotacao_compra))
+  WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra c
+                       WHERE c.id_cotacao_compra = cotacao_compra_fornecedor.id_cotacao_compra));
+
+ALTER TABLE morva_mat.cotacao_compra_material ENABLE ROW LEVEL SECURITY;
+CREATE POLICY processo_visivel ON morva_mat.cotacao_compra_material
+  USING (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_fornecedor f
+                  WHERE f.id_cotacao_compra_fornecedor = cotacao_compra_material.id_cotacao_compra_fornecedor))
+  WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_fornecedor f
+                       WHERE f.id_cotacao_compra_fornecedor = cotacao_compra_material.id_cotacao_compra_fornecedor));
+
+ALTER TABLE morva_mat.cotacao_compra_material_log ENABLE ROW LEVEL SECURITY;
+CREATE POLICY processo_visivel ON morva_mat.cotacao_compra_material_log
+  USING (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_material m
+                  WHERE m.id_cotacao_compra_material = cotacao_compra_material_log.id_cotacao_compra_material))
+  WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_material m
+                       WHERE m.id_cotacao_compra_material = cotacao_compra_material_log.id_cotacao_compra_material));
+
+ALTER TABLE morva_mat.hist_alt_cotacao_compra ENABLE ROW LEVEL SECURITY;
+CREATE POLICY processo_visivel ON morva_mat.hist_alt_cotacao_compra
+  USING (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra c
+                  WHERE c.id_cotacao_compra = hist_alt_cotacao_compra.id_cotacao_compra))
+  WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra c
+                       WHERE c.id_cotacao_compra = hist_alt_cotacao_compra.id_cotacao_compra));
+
+ALTER TABLE morva_mat.pagamento_compra ENABLE ROW LEVEL SECURITY;
+CREATE POLICY processo_visivel ON morva_mat.pagamento_compra
+  USING (EXISTS (SELECT 1 FROM morva_mat.processo_compra p
+                  WHERE p.ano_processo = pagamento_compra.ano_processo
+                    AND p.numero_processo = pagamento_compra.numero_processo))
+  WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.processo_compra p
+                       WHERE p.ano_processo = pagamento_compra.ano_processo
+                         AND p.numero_processo = pagamento_compra.numero_processo));
+
+ALTER TABLE morva_mat.item_compra ENABLE ROW LEVEL SECURITY;
+CREATE POLICY ordem_visivel ON morva_mat.item_compra
+  USING (EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
+                  WHERE o.ano_ordem_compra = item_compra.ano_ordem_compra
+                    AND o.numero_ordem_compra = item_compra.numero_ordem_compra))
+  WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
+                       WHERE o.ano_ordem_compra = item_compra.ano_ordem_compra
+                         AND o.numero_ordem_compra = item_compra.numero_ordem_compra));
+
+-- Views over these tables apply the policies of the user who reads them (by
+-- default a view reads with its owner's rights, who is not restricted).
+ALTER VIEW morva_mat.v_solicitacao_compra_aberto SET (security_invoker = true);
+ALTER VIEW morva_mat.v_historico_consumo_compra SET (security_invoker = true);
