@@ -56,10 +56,30 @@ std::vector<std::pair<QString, QString>> HostSession::handOverParameters() const
   };
 }
 
-void HostSession::begin() { exec("BEGIN"); }
-// A plain COMMIT: a transaction that an error aborted ends rolled back, quietly.
-void HostSession::commit() { exec("COMMIT"); }
-void HostSession::rollback() { exec("ROLLBACK"); }
+void HostSession::begin() {
+  try {
+    m_conn.startTransaction();
+  } catch (const db::DbError& e) {
+    raise(e);
+  }
+}
+
+// A transaction that an error aborted ends rolled back, quietly.
+void HostSession::commit() {
+  try {
+    m_conn.commit();
+  } catch (const db::DbError& e) {
+    if (e.sqlState() != QLatin1String("25P02")) raise(e);
+  }
+}
+
+void HostSession::rollback() {
+  try {
+    m_conn.rollback();
+  } catch (const db::DbError& e) {
+    raise(e);
+  }
+}
 
 void HostSession::writeHandOver() {
   try {

@@ -84,7 +84,7 @@ TF_Erro::InconsistencyList& inconsistencyList() {
 // Runs statements of the module's own on the session, in one transaction: the
 // session's open one is joined (and left open), else one is started and
 // committed here.
-void executaEmTransacao(const QStringList& statements) {
+void runStatementsInTransaction(const QStringList& statements) {
   const std::unique_ptr<morva::db::Query> q(morva::sessionQuery(nullptr));
   morva::db::Transaction tx(q->connection(), morva::db::Transaction::LeaveJoinedOpen);
   for (const QString& statement : statements) {
@@ -227,7 +227,7 @@ void TF_Erro::translateMessage(const QString& message) {
 
 void TF_Erro::showAccountingInconsistencies() {
   // 1. The accounting routines complete the list of the failing operation.
-  executaEmTransacao({QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()")});
+  runStatementsInTransaction({QStringLiteral("CALL pkg_inconsistencia_contabil.grava_inconsistencia()")});
 
   // 2. Show it when it has rows; 3. the form lives for this call only; 4. the
   // list is emptied whatever happened, before a failure goes on.
@@ -238,7 +238,7 @@ void TF_Erro::showAccountingInconsistencies() {
     failure = std::current_exception();
   }
   try {
-    executaEmTransacao({QStringLiteral("CALL pkg_inconsistencia_contabil.zera_inconsistencia()"),
+    runStatementsInTransaction({QStringLiteral("CALL pkg_inconsistencia_contabil.zera_inconsistencia()"),
                       QStringLiteral("DELETE FROM morva_fis.inconsistencia_contabilizacao")});
   } catch (...) {
     if (!failure) throw;

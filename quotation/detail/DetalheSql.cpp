@@ -1,13 +1,8 @@
 #include "quotation/detail/DetalheSql.h"
 
-namespace morva::quotation::detalhe {
+#include "platform/db/SqlText.h"
 
-QStringList linhas(const char* texto) {
-  QStringList out = QString::fromUtf8(texto).split(u'\n');
-  if (!out.isEmpty() && out.first().isEmpty()) out.removeFirst();
-  if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
-  return out;
-}
+namespace morva::quotation::detalhe {
 
 namespace {
 
@@ -15,7 +10,7 @@ namespace {
 // column of the participant but the attached file's content, which is read
 // only when the file is opened.
 QStringList participantes() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ f.id_cotacao_compra_fornecedor, f.id_cotacao_compra, f.codigo_fornecedor, f.ordem,
        f.codigo_moeda, f.tipo_frete, f.valor_frete, f.desconto, f.tipo_desconto, f.acrescimo,
        f.tipo_acrescimo, f.prazo_entrega, f.valor_total, f.data_validade, f.encerrada,
@@ -58,7 +53,7 @@ QStringList sqlFornecedor() { return participantes() << QStringLiteral("   AND f
 QStringList sqlFornecedores() { return participantes() << QStringLiteral(" ORDER BY f.ordem"); }
 
 QStringList sqlFornecedorModify() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 UPDATE MORVA_MAT.COTACAO_COMPRA_FORNECEDOR SET
   CODIGO_MOEDA = :CODIGO_MOEDA,
   TIPO_FRETE = :TIPO_FRETE,
@@ -83,7 +78,7 @@ WHERE ID_COTACAO_COMPRA_FORNECEDOR = :OLD_ID_COTACAO_COMPRA_FORNECEDOR
 }
 
 QStringList sqlFornecedorInsert() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 INSERT INTO MORVA_MAT.COTACAO_COMPRA_FORNECEDOR
   (ID_COTACAO_COMPRA_FORNECEDOR, ID_COTACAO_COMPRA, CODIGO_MOEDA, TIPO_FRETE, VALOR_FRETE,
    DESCONTO, PRAZO_ENTREGA, VALOR_TOTAL, TIPO_DESCONTO, DATA_VALIDADE, ENVIOU_PROPOSTA,
@@ -98,14 +93,14 @@ VALUES
 }
 
 QStringList sqlFornecedorDelete() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 DELETE FROM MORVA_MAT.COTACAO_COMPRA_FORNECEDOR
 WHERE ID_COTACAO_COMPRA_FORNECEDOR = :OLD_ID_COTACAO_COMPRA_FORNECEDOR
 )sql");
 }
 
 QStringList sqlPrazoPagamento() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ c.id_condicao_pagamento_compra, c.descricao, c.desconto
   FROM morva_mat.condicao_pagamento_compra c
  WHERE COALESCE(c.codigo_fornecedor, 0) = 0
@@ -115,7 +110,7 @@ SELECT /*PRG# 7131*/ c.id_condicao_pagamento_compra, c.descricao, c.desconto
 }
 
 QStringList sqlProximaOrdem() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ COALESCE(MAX(f.ordem), 0) + 1 AS ordem
   FROM morva_mat.cotacao_compra_fornecedor f
  WHERE f.id_cotacao_compra = :id_cotacao_compra
@@ -123,13 +118,13 @@ SELECT /*PRG# 7131*/ COALESCE(MAX(f.ordem), 0) + 1 AS ordem
 }
 
 QStringList sqlAlterarOrdemCompra() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 CALL pkg_cotacao_compra.alterar_ordem_compra(CAST(:ano_processo AS numeric), CAST(:numero_processo AS numeric))
 )sql");
 }
 
 QStringList sqlPrazosParticipantes() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ c.id_condicao_pagamento_compra, c.descricao, c.desconto,
        p.codigo_fornecedor AS codigo_participante
   FROM (SELECT DISTINCT f.codigo_fornecedor
@@ -145,7 +140,7 @@ SELECT /*PRG# 7131*/ c.id_condicao_pagamento_compra, c.descricao, c.desconto,
 }
 
 QStringList sqlTotalFornecedores() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ COUNT(*) AS total
   FROM morva_mat.cotacao_compra c
   JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra = c.id_cotacao_compra
@@ -155,7 +150,7 @@ SELECT /*PRG# 7131*/ COUNT(*) AS total
 }
 
 QStringList sqlParametros() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ p.permite_varios_vencedores, p.id_parametro_materiais, p.utiliza_processo_web,
        p.url_processo_web, p.tipo_tolerancia_prazo_pagto, p.valor_tolerancia_prazo_pagto,
        p.metodo_calc_prazo_entrega_oc,
@@ -171,14 +166,14 @@ SELECT /*PRG# 7131*/ p.permite_varios_vencedores, p.id_parametro_materiais, p.ut
 }
 
 QStringList sqlExisteVencedor() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ 1 AS existe
  WHERE pkg_cotacao_compra.possui_vencedor(CAST(:id_cotacao_compra AS numeric))
 )sql");
 }
 
 QStringList sqlExisteOrdemCompra() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ CONCAT(o.ano_ordem_compra, '/', o.numero_ordem_compra) AS ordem_compra
   FROM morva_mat.ordem_compra o
  WHERE o.ano_processo = :ano_processo
@@ -190,7 +185,7 @@ SELECT /*PRG# 7131*/ CONCAT(o.ano_ordem_compra, '/', o.numero_ordem_compra) AS o
 QStringList sqlDadosEmpresa() {
   // The SMTP password of the company is not read: the module only queues
   // messages for the ERP's mail service and never signs in to a mail server.
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ e.codigo_empresa, e.smtp AS host_smtp, e.porta AS porta_smtp, e.e_mail,
        e.smtp AS host_pop3, e.pop3 AS porta_pop3, e.possui_conexao_segura_ssl,
        e.utiliza_autenticacao_servidor, CAST(NULL AS varchar) AS senha_autenticacao,
@@ -218,7 +213,7 @@ SELECT /*PRG# 7131*/ e.codigo_empresa, e.smtp AS host_smtp, e.porta AS porta_smt
 }
 
 QStringList sqlInsereFornecedor() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ r.inserido, r.id_contrato_fornecedor_item
   FROM pkg_cotacao_compra_fornecedor.insere_fornecedor(
          CAST(:codigo_fornecedor AS numeric), CAST(:codigo_empresa AS numeric),
@@ -228,14 +223,14 @@ SELECT /*PRG# 7131*/ r.inserido, r.id_contrato_fornecedor_item
 }
 
 QStringList sqlGeraCotacao() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 CALL pkg_cotacao_compra_material.gera_cotacao_material(CAST(:id_cotacao_compra AS numeric), 'F',
   CAST(:id_cotacao_compra_fornecedor AS numeric))
 )sql");
 }
 
 QStringList sqlVerificaSolicitacao() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ COUNT(*) AS quantidade
   FROM morva_mat.solicitacao_compra s
  WHERE s.ano_processo = :ano_processo
@@ -248,7 +243,7 @@ HAVING COUNT(*) > 1
 QStringList sqlSolicitacoesMaterial() {
   // Lookup searches wrap this text and reopen it; the process key and the
   // material are its parameters.
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ CONCAT(LPAD(CAST(s.ano_solicitacao AS varchar), 4, '0'), '/',
               s.numero_solicitacao) AS "Número",
        s.data AS "Data", s.quantidade AS "Quantidade"
@@ -260,7 +255,7 @@ SELECT /*PRG# 7131*/ CONCAT(LPAD(CAST(s.ano_solicitacao AS varchar), 4, '0'), '/
 }
 
 QStringList sqlLiberaSolicitacao() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 UPDATE /*PRG# 7131*/ morva_mat.solicitacao_compra
    SET ano_processo = NULL, numero_processo = NULL
  WHERE ano_solicitacao = :ano_solicitacao
@@ -271,7 +266,7 @@ UPDATE /*PRG# 7131*/ morva_mat.solicitacao_compra
 }
 
 QStringList sqlLiberaSolicitacoesMaterial() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 UPDATE /*PRG# 7131*/ morva_mat.solicitacao_compra
    SET ano_processo = NULL, numero_processo = NULL
  WHERE ano_processo = :ano_processo
@@ -281,7 +276,7 @@ UPDATE /*PRG# 7131*/ morva_mat.solicitacao_compra
 }
 
 QStringList sqlExcluiPropostasMaterial() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 DELETE /*PRG# 7131*/ FROM morva_mat.cotacao_compra_material m
  USING morva_mat.cotacao_compra_fornecedor f
  WHERE f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor
@@ -291,14 +286,14 @@ DELETE /*PRG# 7131*/ FROM morva_mat.cotacao_compra_material m
 }
 
 QStringList sqlAtualizaQuantidadeMaterial() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 CALL pkg_cotacao_compra_material.gera_cotacao_material(CAST(:id_cotacao_compra AS numeric), 'M',
   CAST(:codigo_material AS numeric))
 )sql");
 }
 
 QStringList sqlAtualizaTotaisFornecedores() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 UPDATE /*PRG# 7131*/ morva_mat.cotacao_compra_fornecedor f
    SET valor_total = pkg_cotacao_compra_fornecedor.valor_total(f.id_cotacao_compra_fornecedor)
  WHERE f.id_cotacao_compra = :id_cotacao_compra
@@ -306,13 +301,13 @@ UPDATE /*PRG# 7131*/ morva_mat.cotacao_compra_fornecedor f
 }
 
 QStringList sqlReorganizaOrdem() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 CALL pkg_cotacao_compra_fornecedor.reorganiza_ordem(CAST(:id_cotacao_compra AS numeric))
 )sql");
 }
 
 QStringList sqlFornecedorHomologBRC() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ h.*
   FROM morva_mat.v_brc_homolog_forncedor h
  WHERE h.codigo_fornecedor = :codigo_fornecedor
@@ -321,7 +316,7 @@ SELECT /*PRG# 7131*/ h.*
 }
 
 QStringList sqlTipoMaterialHomologBRC() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ fo.codigo_fornecedor, fo.razao_social, hm.id_homolog_fornec_material
   FROM morva_mat.brc_homolog_fornecedor h
   JOIN morva_mat.fornecedor fo ON fo.codigo_fornecedor = h.codigo_fornecedor
@@ -333,7 +328,7 @@ SELECT /*PRG# 7131*/ fo.codigo_fornecedor, fo.razao_social, hm.id_homolog_fornec
 }
 
 QStringList sqlPermiteAlterar() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ COALESCE(MAX(f.permite_prorrogar_entr_venc), 0) AS permite_prorrogar_entr_venc
   FROM morva_rh.funcionario f
  WHERE f.username = UPPER(SESSION_USER)
@@ -341,7 +336,7 @@ SELECT /*PRG# 7131*/ COALESCE(MAX(f.permite_prorrogar_entr_venc), 0) AS permite_
 }
 
 QStringList sqlSolicitante() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ CONCAT(s.codigo_funcionario, ' - ', fu.nome) AS solicitante
   FROM morva_mat.solicitacao_compra s
   JOIN morva_rh.funcionario fu ON fu.codigo_funcionario = s.codigo_funcionario
@@ -354,7 +349,7 @@ SELECT /*PRG# 7131*/ CONCAT(s.codigo_funcionario, ' - ', fu.nome) AS solicitante
 }
 
 QStringList sqlLocaisEntrega() {
-  return linhas(R"sql(
+  return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ l.sequencial_local_entrega AS "Código", l.descricao_local AS "Descrição"
   FROM morva_mat.local_entrega l
 )sql");

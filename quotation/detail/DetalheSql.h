@@ -8,10 +8,6 @@
 
 namespace morva::quotation::detalhe {
 
-// The lines of a statement written as a raw string literal (the line breaks
-// right after its opening and before its closing are not lines of it).
-QStringList linhas(const char* texto);
-
 // `Q_Fornecedor` (one copy per slot): the participant in slot :ordem of the
 // process :ano_processo / :numero_processo, with its currency, payment
 // condition, supplier name, seller, credits, sending format, place and
