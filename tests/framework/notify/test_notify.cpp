@@ -22,6 +22,7 @@
 #include "framework/lookups/SharedLookups.h"
 #include "framework/lookups/TF_PesquisaGlobal2.h"
 #include "framework/notify/TF_Notify.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/LanguageDispatcher.h"
 #include "platform/ui/grid/GridAdapter.h"
@@ -168,6 +169,7 @@ private slots:
   void envioGravaNotificacoesEAnexos();
   void notificarSemAnexosEListaVazia();
   void falhaDeNotificacaoNaoPerdeAsOutras();
+  void brokenCallerTransactionIsRolledBackForTheNextOnes();
   void falhaDeAnexoEhInformada();
   void envioComFalhaMantemPendentes();
   void seletorDeAssunto();
@@ -633,6 +635,45 @@ void TestNotify::falhaDeNotificacaoNaoPerdeAsOutras() {
   QVERIFY(lista.objeto(0)->idNotificacao.isNull());
   QVERIFY(!lista.objeto(1)->idNotificacao.isNull());
   QVERIFY(!lista.objeto(2)->idNotificacao.isNull());
+}
+
+// The caller's transaction broke before the composer was called: the first
+// notification cannot set its savepoint and is reported; the broken
+// transaction is rolled back whole, so the next notification is stored.
+void TestNotify::brokenCallerTransactionIsRolledBackForTheNextOnes() {
+  SESSAO(s);
+  ScriptedDialogService dialogs;
+  TF_Notify f;
+  TListaNotificacoes lista;
+  for (int id : {101, 103}) {
+    auto n = std::make_shared<TNotificacoes>();
+    n->chave = id;
+    n->tabela = "T";
+    n->remetente = "compras@morva.example";
+    n->destinatario = "x@fornecedor.example";
+    n->assunto = "Assunto";
+    n->mensagem = "Mensagem";
+    n->idProcesso = 2;
+    n->codigoEmpresa = 1;
+    n->Entidade = entidade(id);
+    lista.adicionar(QString::number(id), n);
+  }
+  s.conn->startTransaction();
+  s.conn->execute("INSERT INTO morva_ven.entidade_email (id_entidade, tipo_mail, email) "
+                  "VALUES (105, 'CO', 'perdido@fornecedor.example')");
+  QVERIFY_THROWS_EXCEPTION(morva::db::DbError, s.conn->execute("SELECT 1 / 0"));
+
+  QVERIFY(!f.notificar(lista));
+
+  QCOMPARE(dialogs.messageTexts().size(), 1);
+  QVERIFY2(dialogs.last().text.startsWith("Erro ao gerar Notificação. Erro: "), qPrintable(dialogs.last().text));
+  QVERIFY(lista.objeto(0)->idNotificacao.isNull());
+  QVERIFY(!lista.objeto(1)->idNotificacao.isNull());
+  QCOMPARE(s.db.rows("SELECT chave FROM morva.notificacao WHERE id_notificacao > 4"), QStringList{"103"});
+  QCOMPARE(s.db.scalar("SELECT count(*) FROM morva_ven.entidade_email WHERE email = 'perdido@fornecedor.example'")
+               .toInt(),
+           0);
+  QVERIFY(!s.conn->inTransaction());
 }
 
 void TestNotify::falhaDeAnexoEhInformada() {
