@@ -37,6 +37,7 @@ void Module::dbSync(pg_conn* session) {
   database1->closeDataSets();
   database1->close();
   database1->attach(session);
+  database1->checkSupportedSettings();
 
   // Consume the host's parameters, in the order the host gave them.
   QList<HandOverRow> rows;

@@ -210,7 +210,11 @@ void TF_Erro::handle(const QString& message) {
 void TF_Erro::translateMessage(const QString& message) {
   sMensagemTecnica = message;
   QString shown;
-  try {
+  // A lost session cannot translate the message either.
+  if (morva::sessionLost()) {
+    shown = tr("A conexão com o banco de dados foi perdida. Verifique a rede e tente novamente; "
+               "o que não foi gravado precisa ser informado outra vez.");
+  } else try {
     shown = mensagemErro(message);
   } catch (const std::exception& e) {
     qWarning("morva: the error message could not be translated: %s", e.what());

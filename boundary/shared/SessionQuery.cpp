@@ -20,6 +20,11 @@ db::Connection& sessionConnection() {
   return *conn;
 }
 
+bool sessionLost() {
+  const db::Connection* conn = db::Connection::byAlias(QLatin1String(kDatabaseAlias));
+  return conn && conn->handle() && !conn->isConnected();
+}
+
 void setSessionConnection(db::Connection* conn) {
   if (conn)
     db::Connection::registerAlias(QLatin1String(kDatabaseAlias), conn);

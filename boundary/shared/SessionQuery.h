@@ -27,6 +27,9 @@ db::Query* sessionQuery(QObject* owner, const QStringList& sql = {}, const QStri
 
 // The session's connection; DbError (08003) when the module has none.
 db::Connection& sessionConnection();
+// True when the module has a session and its connection is gone (a dropped
+// network, a server restart, a terminated backend) until the host reconnects it.
+bool sessionLost();
 
 // Makes `conn` the session's connection, the one every module query reaches
 // (the data module's Database1); nullptr takes it away again.

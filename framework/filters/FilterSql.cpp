@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "boundary/shared/SessionQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
@@ -15,11 +16,7 @@ QString quoteIdentifier(const QString& name) {
   return u'"' + inner + u'"';
 }
 
-QString quoteLiteral(const QString& text) {
-  QString inner = text;
-  inner.replace(u'\'', QStringLiteral("''"));
-  return u'\'' + inner + u'\'';
-}
+QString quoteLiteral(const QString& text) { return sessionConnection().quoteLiteral(text); }
 
 bool isPlainNumber(const QString& text) {
   static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));

@@ -33,7 +33,8 @@ inline constexpr char kOrderByMarker[] = "/* Clausula ORDER BY */";
 
 // "name" with every double quote inside doubled.
 QString quoteIdentifier(const QString& name);
-// 'text' with every single quote inside doubled.
+// `text` as an SQL string literal for the session's connection, escaped by
+// libpq: right whether the server reads backslashes as escapes or not.
 QString quoteLiteral(const QString& text);
 // True for a plain number: optional sign, digits with an optional decimal
 // point, optional exponent. Nothing else (no blanks, no grouping).

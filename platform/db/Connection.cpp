@@ -122,6 +122,25 @@ void Connection::checkConnected() const {
   if (!m_conn) throw DbError(QStringLiteral("database is not connected"), QStringLiteral("08003"));
 }
 
+void Connection::checkSupportedSettings() const {
+  checkConnected();
+  const int utf8 = pg_char_to_encoding("UTF8");
+  if (PQclientEncoding(m_conn) != utf8)
+    throw DbError(QStringLiteral("the session's client encoding is %1; the module needs UTF8")
+                      .arg(QString::fromLatin1(pg_encoding_to_char(PQclientEncoding(m_conn)))),
+                  QStringLiteral("22021"));
+}
+
+QString Connection::quoteLiteral(const QString& text) const {
+  checkConnected();
+  const QByteArray utf8 = text.toUtf8();
+  char* quoted = PQescapeLiteral(m_conn, utf8.constData(), size_t(utf8.size()));
+  if (!quoted) throw DbError::fromConnection(m_conn, QStringLiteral("a text could not be quoted"));
+  QString out = QString::fromUtf8(quoted).trimmed();
+  PQfreemem(quoted);
+  return out;
+}
+
 bool Connection::inTransaction() const {
   if (!m_conn) return false;
   const PGTransactionStatusType s = PQtransactionStatus(m_conn);

@@ -44,6 +44,14 @@ public:
   void detach();
 
   pg_conn* handle() const { return m_conn; }
+  // Text goes to and comes from the server as UTF-8; a session with another
+  // client encoding is refused (DbError 22021) rather than run with text read
+  // wrongly. Errors: DbError (08003) without a session.
+  void checkSupportedSettings() const;
+  // `text` as an SQL string literal, escaped by libpq for this session: right
+  // whatever the server's standard_conforming_strings says. For the rare SQL
+  // text that cannot take a bound parameter (a filter the user builds).
+  QString quoteLiteral(const QString& text) const;
   bool isConnected() const;
   bool isAttached() const { return m_conn && !m_owned; }
 

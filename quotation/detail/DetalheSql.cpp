@@ -109,14 +109,6 @@ SELECT /*PRG# 7131*/ c.id_condicao_pagamento_compra, c.descricao, c.desconto
 )sql");
 }
 
-QStringList sqlProximaOrdem() {
-  return db::sqlLines(uR"sql(
-SELECT /*PRG# 7131*/ COALESCE(MAX(f.ordem), 0) + 1 AS ordem
-  FROM morva_mat.cotacao_compra_fornecedor f
- WHERE f.id_cotacao_compra = :id_cotacao_compra
-)sql");
-}
-
 QStringList sqlAlterarOrdemCompra() {
   return db::sqlLines(uR"sql(
 CALL pkg_cotacao_compra.alterar_ordem_compra(CAST(:ano_processo AS numeric), CAST(:numero_processo AS numeric))
@@ -141,7 +133,7 @@ SELECT /*PRG# 7131*/ c.id_condicao_pagamento_compra, c.descricao, c.desconto,
 
 QStringList sqlTotalFornecedores() {
   return db::sqlLines(uR"sql(
-SELECT /*PRG# 7131*/ COUNT(*) AS total
+SELECT /*PRG# 7131*/ COALESCE(MAX(f.ordem), 0) AS total
   FROM morva_mat.cotacao_compra c
   JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra = c.id_cotacao_compra
  WHERE c.ano_processo = :ano_processo
@@ -214,11 +206,11 @@ SELECT /*PRG# 7131*/ e.codigo_empresa, e.smtp AS host_smtp, e.porta AS porta_smt
 
 QStringList sqlInsereFornecedor() {
   return db::sqlLines(uR"sql(
-SELECT /*PRG# 7131*/ r.inserido, r.id_contrato_fornecedor_item
+SELECT /*PRG# 7131*/ r.inserido, r.id_contrato_fornecedor_item, r.ordem
   FROM pkg_cotacao_compra_fornecedor.insere_fornecedor(
          CAST(:codigo_fornecedor AS numeric), CAST(:codigo_empresa AS numeric),
          CAST(:codigo_material AS numeric), CAST(:id_cotacao_compra_fornecedor AS numeric),
-         CAST(:id_cotacao_compra AS numeric), CAST(:ordem AS numeric)) r
+         CAST(:id_cotacao_compra AS numeric), CAST(NULL AS numeric)) r
 )sql");
 }
 

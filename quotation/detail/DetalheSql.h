@@ -27,12 +27,12 @@ QStringList sqlPrazoPagamento();
 // columns of `Q_PrazoPagamento` and `codigo_participante`, by participant and
 // description.
 QStringList sqlPrazosParticipantes();
-// The next free slot of the quotation :id_cotacao_compra (`ordem`).
-QStringList sqlProximaOrdem();
 // Rewrites the purchase orders of the process after a participant's lead time
 // or payment condition changed.
 QStringList sqlAlterarOrdemCompra();
-// `Q_TotalFornecedores`: `total`, the count of participants of the process.
+// `Q_TotalFornecedores`: `total`, the highest slot of the process's participants
+// (their count when the slots are 1..N, as the database keeps them): the
+// columns to build, so that no participant is left off the screen.
 QStringList sqlTotalFornecedores();
 // `Q_Parametros`: the purchasing parameters of the company :codigo_empresa.
 QStringList sqlParametros();
@@ -43,8 +43,9 @@ QStringList sqlExisteOrdemCompra();
 // `Q_Dados_Empresa`: company, buyer and message templates of :codigo_empresa.
 QStringList sqlDadosEmpresa();
 // `Q_InsereFornecedor`: adds the participant (carrying over a still-valid
-// earlier proposal and a valid contract); returns `inserido` and the contract
-// item `id_contrato_fornecedor_item` found for the material.
+// earlier proposal and a valid contract) in the slot the database gives it
+// under the process's lock; returns `inserido`, the contract item
+// `id_contrato_fornecedor_item` found for the material and the slot `ordem`.
 QStringList sqlInsereFornecedor();
 // `Q_GeraCotacao`: the new participant's proposal rows.
 QStringList sqlGeraCotacao();

@@ -235,24 +235,25 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant& codigo_material, 
   const QVariant idCotacao = idCotacaoCompra();
   if (idCotacao.isNull()) throw morva::db::DbError(tr("O processo de compra ainda não foi gravado."));
 
-  // 1. The next slot and the participant's key.
-  std::unique_ptr<Query> proxima(sessionQuery(nullptr, sqld::sqlProximaOrdem()));
-  abre(proxima.get(), {{k("id_cotacao_compra"), idCotacao}});
-  const qlonglong ordem = proxima->field(0).asInteger();
+  // 1. The participant's key. Its slot is given by the database under the
+  // process's lock, so two buyers adding participants at once never share one.
   const qlonglong id = morva::NextSequenceValue(QStringLiteral("MORVA_MAT.sq_cotacao_compra_fornecedor"));
 
   // 2 and 3. The participant (unless the supplier already takes part) and its
   // proposal rows; generating them also prices the rows a valid contract covers.
   bool inserido = false;
+  qlonglong ordem = 0;
   {
     Transaction tx(morva::sessionConnection(), Transaction::CommitJoined);
     abre(Q_InsereFornecedor, {{k("codigo_fornecedor"), codigo_fornecedor},
                               {k("codigo_empresa"), codigoEmpresa()},
                               {k("codigo_material"), codigo_material},
                               {k("id_cotacao_compra_fornecedor"), id},
-                              {k("id_cotacao_compra"), idCotacao},
-                              {k("ordem"), ordem}});
-    inserido = !Q_InsereFornecedor->isEmpty() && Q_InsereFornecedor->fieldByName(k("inserido")).asInteger() == 1;
+                              {k("id_cotacao_compra"), idCotacao}});
+    if (!Q_InsereFornecedor->isEmpty()) {
+      inserido = Q_InsereFornecedor->fieldByName(k("inserido")).asInteger() == 1;
+      ordem = Q_InsereFornecedor->fieldByName(k("ordem")).asInteger();
+    }
     Q_InsereFornecedor->close();
     if (inserido) {
       morva::db::bindValues(*Q_GeraCotacao, {{k("id_cotacao_compra"), idCotacao}, {k("id_cotacao_compra_fornecedor"), id}});
@@ -286,14 +287,10 @@ void TF_CotacaoCompraDetalhe::btnExcluiFornecedorClick(int n) {
   m_loading = static_cast<TF_Loading*>(espera.overlay());
   const QVariant idCotacao = idCotacaoCompra();
   if (q.isEditing()) q.cancel();
-  morva::db::applyCachedUpdates(q, Transaction::CommitJoined, morva::db::OnSaveFailure::CancelUpdates,
-                                [&] { q.deleteRow(); });
-  // Only after the removal is committed: the slots left are numbered 1..N again.
-  {
-    Transaction tx(morva::sessionConnection(), Transaction::CommitJoined);
-    executa(sqld::sqlReorganizaOrdem(), {{k("id_cotacao_compra"), idCotacao}});
-    tx.commit();
-  }
+  // The removal and the slots left numbered 1..N again commit together.
+  morva::db::applyCachedUpdates(
+      q, Transaction::CommitJoined, morva::db::OnSaveFailure::CancelUpdates, [&] { q.deleteRow(); },
+      [&] { executa(sqld::sqlReorganizaOrdem(), {{k("id_cotacao_compra"), idCotacao}}); });
   s->hide();
   Recarrega();
   HabilitaDesabilitaBotaoVencedor();

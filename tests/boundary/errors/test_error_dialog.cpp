@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <libpq-fe.h>
+
 #include <memory>
 #include <stdexcept>
 
@@ -192,6 +194,29 @@ private slots:
     QCOMPARE(seen.technical, technical);
     QVERIFY(dialogs.dialogs().isEmpty());
     if (abortedTransaction) m_conn->rollback();
+  }
+
+  // A session that is gone: the user reads that the connection was lost, not
+  // the library's text; once the host reconnects the session, messages are
+  // translated again.
+  void lostConnectionIsToldInPortugueseAndReconnects() {
+    const QString pid = QString::number(PQbackendPID(m_conn->handle()));
+    m_db->exec("SELECT pg_terminate_backend(" + pid + ")");
+    ModalDriver driver;
+    Seen lost, again;
+    driver.expect("TF_Erro", readAndCloseWithEnter(lost));
+    driver.expect("TF_Erro", readAndCloseWithEnter(again));
+    morva::ui::runGuarded([&] { m_conn->execute("SELECT 1"); });
+    QCOMPARE(driver.shown("TF_Erro"), 1);
+    QVERIFY2(lost.memo.startsWith("A conexão com o banco de dados foi perdida."), qPrintable(lost.memo));
+    QVERIFY(!lost.technical.isEmpty());
+    QVERIFY(!lost.memo.contains(lost.technical));
+
+    PQreset(m_conn->handle());  // the host reconnects its session
+    QVERIFY(m_conn->isConnected());
+    morva::ui::runGuarded([&] { throw failureOf(*m_conn, "DO $$ BEGIN RAISE EXCEPTION 'Depois da reconexão.'; END $$"); });
+    QCOMPARE(driver.shown("TF_Erro"), 2);
+    QCOMPARE(again.memo, QString("Depois da reconexão."));
   }
 
   void afterDestroyTheCommandGuardShowsPlainMessages() {

@@ -107,6 +107,8 @@ private slots:
   void orderingDescendingThenAscending();
   void beginsWithTrimsTheWord();
   void quotedValueFindsItsRow();
+  void backslashValueIsDataUnderEitherSetting_data();
+  void backslashValueIsDataUnderEitherSetting();
   void dateValues();
   void rejectedConditionKeepsTheDialogOpen();
   void hiddenFailureKeepsTheQuery();
@@ -202,6 +204,37 @@ void TestFilters::quotedValueFindsItsRow() {
   f.Filtro(q.get(), false, result);
   QCOMPARE(f.MemoWhere->toPlainText(), QStringLiteral(" \"nome\" = 'O''BRIEN' OR  \"nome\" like '%''%BRI%'"));
   QCOMPARE(codesOf(result), QStringList({"3"}));
+}
+
+void TestFilters::backslashValueIsDataUnderEitherSetting_data() {
+  QTest::addColumn<QString>("standardStrings");
+  QTest::newRow("backslash plain") << "on";
+  QTest::newRow("backslash an escape") << "off";
+}
+
+// A value typed under "=" stays a value, whether the server reads a backslash
+// in a literal as an escape or as a plain character.
+void TestFilters::backslashValueIsDataUnderEitherSetting() {
+  QFETCH(QString, standardStrings);
+  BUYER_SESSION(s);
+  s.conn->execute(QStringLiteral("SET standard_conforming_strings = ") + standardStrings);
+  ScriptedDialogService dialogs;
+  dialogs.answerInput(QStringLiteral("x\\') OR true --"));
+  auto q = openPeople();
+  TF_FiltroGlobal f;
+  f.SQL_MAINTABLE = kPeople;
+  whenShown(&f, [&] {
+    selectField(f.ListFieldWhere, "nome");
+    f.B_Igual->click();
+    f.B_OK->click();
+  });
+  QString result;
+  f.Filtro(q.get(), false, result);
+  QVERIFY2(f.MemoWhere->toPlainText().contains(QStringLiteral("\"nome\" =")), qPrintable(f.MemoWhere->toPlainText()));
+  QCOMPARE(codesOf(result), QStringList());
+  // The value is found as typed once a row holds it.
+  s.db.exec(QStringLiteral("INSERT INTO public.fx_pessoa (codigo, nome) VALUES (6, 'x\\'') OR true --')"));
+  QCOMPARE(codesOf(result), QStringList({"6"}));
 }
 
 void TestFilters::dateValues() {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QLabel>
 #include <QMenu>
@@ -205,6 +206,7 @@ private slots:
   void newProcessIsStoredWholeOrNotAtAll();
   void newProcessPostedOutsideATransaction();
   void openAndChangeProcess();
+  void heldProcessRowEndsTheStoreWithinTheTimeOut();
   void deleteProcess();
   void deleteRefusedWhenOrdersExist();
 
@@ -611,6 +613,48 @@ void TestQuotationBrowser::openAndChangeProcess() {
                        "USING (ano_processo, numero_processo) WHERE p.numero_processo = 103")
                .toInt(),
            1);
+}
+
+// Another buyer holds the process row: the store ends within the lock
+// time-out with the lock failure, writes nothing and leaves the change on
+// screen; once the row is free the same store goes through.
+void TestQuotationBrowser::heldProcessRowEndsTheStoreWithinTheTimeOut() {
+  SESSAO(s);
+  s.conn->setLockTimeout(300);
+  auto outro = s.db.connect(QStringLiteral("comprador2"));
+  outro->setLockTimeout(0);
+  outro->startTransaction();
+  outro->execute(QStringLiteral("SELECT 1 FROM morva_mat.processo_compra WHERE numero_processo = 103 FOR UPDATE"));
+
+  ScriptedDialogService dialogs;
+  TF_CotacaoCompra f;
+  f.show();
+  vaiPara(f, 103);
+  qint64 ms = -1;
+  QStringList mensagens;
+  bool aindaEditando = false;
+  AoMostrar aoMostrar("TF_CotacaoCompraDetalhe", [&](QWidget* w) {
+    auto* d = static_cast<TF_CotacaoCompraDetalhe*>(w);
+    f.Q_Maintable->fieldByName("descricao").setValue(QStringLiteral("BLOQUEADO"));
+    QElapsedTimer relogio;
+    relogio.start();
+    d->B_Grava->click();
+    ms = relogio.elapsed();
+    mensagens = dialogs.messageTexts();
+    aindaEditando = f.Q_Maintable->isEditing() &&
+                    f.Q_Maintable->fieldByName("descricao").asString() == QStringLiteral("BLOQUEADO");
+    outro->rollback();  // the other buyer lets go
+    d->B_Grava->click();
+  });
+  f.B_Altera->click();
+  QCOMPARE(aoMostrar.vezes, 1);
+  QVERIFY2(ms >= 0 && ms < 3000, qPrintable(QString::number(ms)));
+  QCOMPARE(mensagens.size(), 1);
+  QVERIFY2(mensagens.first().contains(QStringLiteral("55P03")) || mensagens.first().contains(QStringLiteral("bloqueado")),
+           qPrintable(mensagens.first()));
+  QVERIFY(aindaEditando);
+  QCOMPARE(s.db.scalar("SELECT descricao FROM morva_mat.processo_compra WHERE numero_processo = 103").toString(),
+           QStringLiteral("BLOQUEADO"));
 }
 
 void TestQuotationBrowser::deleteProcess() {
