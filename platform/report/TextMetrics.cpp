@@ -53,8 +53,8 @@ void warnIfSubstituted(const QFont& font) {
   QMutexLocker lock(&mutex);
   if (told.contains(asked)) return;
   told.insert(asked);
-  qWarning("morva: the report font %s is not installed (scripts/deps.sh installs it); printing with %s",
-           qPrintable(asked), qPrintable(got));
+  qWarning("morva: the report font %s is not installed%s; printing with %s", qPrintable(asked),
+           familyOfReports(asked) ? " (scripts/deps.sh installs it)" : "", qPrintable(got));
 }
 
 }  // namespace

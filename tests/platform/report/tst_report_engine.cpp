@@ -433,7 +433,9 @@ void TestReportEngine::fontsAreAskedForByTheirLiberationNames() {
   fonts.start("pdffonts", {pdf});
   QVERIFY(fonts.waitForFinished(30000));
   const QString list = QString::fromUtf8(fonts.readAllStandardOutput());
-  QVERIFY2(list.contains(QRegularExpression("\\+" + inPdf + "-Bold\\b")), qPrintable(list));
+  // The name begins a line, after a subset's tag ("ABCDEF+") if any.
+  const QRegularExpression embedded("^([A-Z]{6}\\+)?" + inPdf + "-Bold\\b", QRegularExpression::MultilineOption);
+  QVERIFY2(list.contains(embedded), qPrintable(list));
 }
 
 // A text a little wider than its element (as when a wider font prints in
