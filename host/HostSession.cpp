@@ -28,7 +28,7 @@ HostSession::HostSession(const HostOptions& options) : m_options(options) {
     m_conn.open(options.conninfo);
   } catch (const db::DbError& e) {
     // The message names host and user, never the password.
-    throw HostError(("could not open the database session: " + e.primary()).toStdString());
+    throw HostError(QString(u"could not open the database session: " + e.primary()).toStdString());
   }
 }
 

@@ -378,7 +378,9 @@ std::optional<QStringList> TF_FiltroGlobal2::rewrite(const QStringList& sql, QSt
     QString column = fw::quoteIdentifier(field);
     if (op == u"INICIADO" || op == u"FINALIZADO" || op == u"CONTENDO") {
       sqlOp = QStringLiteral("LIKE");
-      const QString pattern = op == u"INICIADO" ? v1 + u'%' : op == u"FINALIZADO" ? u'%' + v1 : u'%' + v1 + u'%';
+      const QString pattern = op == u"INICIADO"     ? QString(v1 + u'%')
+                              : op == u"FINALIZADO" ? QString(u'%' + v1)
+                                                    : QString(u'%' + v1 + u'%');
       // LIKE compares text: a field of another type is compared as text.
       if (type != DataType::String) column = fw::textExpression(field, type);
       sqlValue = fw::quoteLiteral(pattern);

@@ -230,7 +230,7 @@ QDateTime parseShortDateTime(const QString& text) {
   const QString s = text.trimmed();
   QString fmt = g_shortDate;
   fmt.replace(QStringLiteral("mm"), QStringLiteral("MM"));  // months, in Qt's letters
-  for (const QString& f : {fmt + QStringLiteral(" HH:mm:ss"), fmt + QStringLiteral(" HH:mm"), fmt}) {
+  for (const QString& f : {QString(fmt + QStringLiteral(" HH:mm:ss")), QString(fmt + QStringLiteral(" HH:mm")), fmt}) {
     const QDateTime dt = QDateTime::fromString(s, f);
     if (dt.isValid()) return dt;
   }
