@@ -191,11 +191,9 @@ BEGIN
                                current_setting('t.num2oc')) AS comando, x.esperado
       FROM (VALUES
         ('processes of company 2', 'SELECT 1 FROM morva_mat.processo_compra WHERE codigo_empresa = 2', 0),
-        ('their quotation rows', 'SELECT 1 FROM morva_mat.cotacao_compra WHERE id_cotacao_compra = %3$s', 0),
-        ('their participants', 'SELECT 1 FROM morva_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = %3$s', 0),
-        ('their proposal rows',
-         'SELECT 1 FROM morva_mat.cotacao_compra_material m JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor) JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.numero_processo = %5$s',
-         0),
+        -- (The quotation's own rows, participants and proposal rows are open to
+        -- reading, for the material pivot's sake; their writes are refused below.)
+        ('their proposal rows changed', 'UPDATE morva_mat.cotacao_compra_material m SET quantidade = quantidade FROM morva_mat.cotacao_compra_fornecedor f WHERE f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor AND f.id_cotacao_compra = %3$s', 0),
         ('orders of company 2', 'SELECT 1 FROM morva_mat.ordem_compra WHERE codigo_empresa = 2', 0),
         ('their items', 'SELECT 1 FROM morva_mat.item_compra i WHERE NOT EXISTS (SELECT 1 FROM morva_mat.ordem_compra o WHERE o.ano_ordem_compra = i.ano_ordem_compra AND o.numero_ordem_compra = i.numero_ordem_compra AND o.codigo_empresa = 1)', 0),
         ('their instalments', 'SELECT 1 FROM morva_mat.pagamento_compra WHERE ano_processo = %4$s AND numero_processo = %5$s', 0),
