@@ -122,23 +122,6 @@ QList<const TAnexo*> attachmentsForRecipient(TNotificacoes& n) {
   return anexos;
 }
 
-// The savepoint of one notification and its attachments. When it cannot be
-// set because the session's transaction broke before it, that transaction can
-// never commit: it is rolled back whole, so that the session is usable again
-// for the next notifications, and the failure goes on.
-std::unique_ptr<morva::db::Savepoint> openSavepoint(Connection& conn, const QString& name) {
-  try {
-    return std::make_unique<morva::db::Savepoint>(conn, name);
-  } catch (...) {
-    try {
-      morva::db::Transaction broken(conn, morva::db::Transaction::CommitJoined);
-      broken.rollback();
-    } catch (...) {
-    }
-    throw;
-  }
-}
-
 // --- glyphs of the composer's buttons ------------------------------------------------------
 
 using morva::framework::glyphs::drawn;
@@ -657,11 +640,13 @@ bool TF_Notify::notificar(TListaNotificacoes& pListaNotificacoes) {
     // notifications stored before stay as they are.
     Connection& conn = qryInserirNotificacoes->connection();
     try {
-      const auto unit = openSavepoint(conn, QStringLiteral("sp_notify_notificacao"));
+      // A transaction that broke before (the caller's) is rolled back whole
+      // by the savepoint, so that the next notifications are stored.
+      morva::db::Savepoint unit(conn, QStringLiteral("sp_notify_notificacao"));
       const qlonglong id = insertNotification(n, assunto, mensagem);
       if (!storeAttachments(id, anexos)) tudoGravado = false;
       morva::db::Transaction session(conn, morva::db::Transaction::CommitJoined);
-      unit->release();
+      unit.release();
       session.commit();
       n.idNotificacao = id;
     } catch (const std::exception&) {

@@ -57,7 +57,15 @@ void Transaction::rollback() {
 Savepoint::Savepoint(Connection& conn, const QString& name) : m_conn(conn), m_name(savepointName(name)) {
   m_own = conn.startTransaction();
   if (m_own) return;
-  conn.execute(QStringLiteral("SAVEPOINT ") + m_name);
+  try {
+    conn.execute(QStringLiteral("SAVEPOINT ") + m_name);
+  } catch (...) {
+    // The open transaction broke before the savepoint: it can never commit.
+    // Rolled back whole, the session is usable again; the failure goes on.
+    m_done = true;
+    quietly([&conn] { conn.rollback(); }, "rolling back a broken transaction");
+    throw;
+  }
 }
 
 Savepoint::~Savepoint() {

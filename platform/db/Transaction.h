@@ -61,7 +61,7 @@ private:
 // transaction of its own (so a trial of work always leaves the session as it
 // was). release() keeps the work; leaving the scope without it undoes the work
 // since the savepoint and leaves the enclosing transaction usable. When the
-// savepoint itself is gone (the transaction broke before it was set), the
+// savepoint cannot be set or is gone (the transaction broke before it), the
 // transaction can never commit and is rolled back whole.
 class Savepoint {
 public:

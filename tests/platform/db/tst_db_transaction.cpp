@@ -21,6 +21,7 @@ private slots:
   void commitOfAbortedTransactionRollsBack();
   void savepointUndoesOnlyItsWork();
   void savepointWithoutTransactionIsOwn();
+  void savepointInBrokenTransactionRollsItBack();
   void cachedUpdatesOnFailure();
   void heldRowEndsWithinLockTimeout();
 };
@@ -130,6 +131,20 @@ void TestDbTransaction::savepointWithoutTransactionIsOwn() {
     sp.release();
   }
   QVERIFY(!c->inTransaction());
+  QCOMPARE(db.rows("SELECT id FROM t"), QStringList{"2"});
+}
+
+void TestDbTransaction::savepointInBrokenTransactionRollsItBack() {
+  MORVA_TEST_DATABASE(db);
+  db.exec("CREATE TABLE t (id int PRIMARY KEY)");
+  auto c = db.connect();
+  QVERIFY(c->startTransaction());
+  c->execute("INSERT INTO t VALUES (1)");
+  QVERIFY_THROWS_EXCEPTION(DbError, c->execute("INSERT INTO t VALUES (1)"));
+  QVERIFY_THROWS_EXCEPTION(DbError, Savepoint(*c, QStringLiteral("after_the_break")));
+  // The broken transaction is gone and the session takes work again.
+  QVERIFY(!c->inTransaction());
+  c->execute("INSERT INTO t VALUES (2)");
   QCOMPARE(db.rows("SELECT id FROM t"), QStringList{"2"});
 }
 
