@@ -1,9 +1,9 @@
 #pragma once
 // The data of the quotation benchmarks: a process (2024 / 9001, opened
-// 10/03/2024, company 1) of 200 materials and 12 participants (one in every
-// four in another currency, every other one closed), in a database that also
-// holds 30 earlier quotations of the same materials and 2,000 goods receipts,
-// and what both benchmarks measure with.
+// 10/03/2024, company 1) of M materials and P participants (one in every four
+// in another currency, every other one closed; 200 x 12 unless told), in a
+// database that also holds 30 earlier quotations of the same materials and ten
+// goods receipts per material, and what the benchmarks measure with.
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
@@ -21,19 +21,19 @@ inline constexpr int kParticipantes = 12;
 inline constexpr int kAno = 2024;
 inline constexpr int kProcesso = 9001;
 
-inline const char* const kFixture = R"SQL(
+inline const char* const kFixtureText = R"SQL(
 INSERT INTO morva_fin.indice (codigo_indice, descricao, cifra) VALUES (90, 'DÓLAR BENCH', 'US$');
 INSERT INTO morva_fin.indice_valor (codigo_indice, data, valor)
   SELECT 90, DATE '2023-01-01' + g, 5 + (g % 50) / 100.0 FROM generate_series(0, 500) g;
 INSERT INTO morva_mat.brc_tipo_material (id_tipo_material_brc, descricao) VALUES (99, 'EMBALAGEM BENCH');
 INSERT INTO morva_mat.fornecedor (codigo_fornecedor, razao_social)
-  SELECT g, 'FORNECEDOR BENCH ' || g FROM generate_series(99001, 99015) g;
+  SELECT g, 'FORNECEDOR BENCH ' || g FROM generate_series(99001, 99030) g;
 INSERT INTO morva_mat.material (codigo_material, nome, codigo_unidade_medida, id_tipo_material_brc)
   SELECT 980000 + g, 'MATERIAL BENCH ' || lpad(CAST(g AS text), 3, '0'), 'UN',
          CASE WHEN g % 7 = 0 THEN 99 END
-    FROM generate_series(1, 200) g;
+    FROM generate_series(1, %1) g;
 INSERT INTO morva_mat.material_unidade_conversao (codigo_material, unidade_medida_conversao, fator_conversao)
-  SELECT 980000 + g, 'CX', 12 FROM generate_series(10, 200, 10) g;
+  SELECT 980000 + g, 'CX', 12 FROM generate_series(10, %1, 10) g;
 
 -- Earlier quotations of the same materials (5 participants each).
 INSERT INTO morva_mat.processo_compra (ano_processo, numero_processo, data_abertura, codigo_empresa, descricao)
@@ -48,7 +48,7 @@ INSERT INTO morva_mat.cotacao_compra_material (id_cotacao_compra_fornecedor, cod
   SELECT f.id_cotacao_compra_fornecedor, 980000 + m, 'UN', 10, 10, 3, 30
     FROM morva_mat.cotacao_compra_fornecedor f
     JOIN morva_mat.cotacao_compra c ON c.id_cotacao_compra = f.id_cotacao_compra AND c.ano_processo = 2023
-   CROSS JOIN generate_series(1, 200) m;
+   CROSS JOIN generate_series(1, %1) m;
 
 -- The process measured: a request per material, a second one for every fifth.
 INSERT INTO morva_mat.processo_compra (ano_processo, numero_processo, data_abertura, codigo_empresa, descricao)
@@ -56,13 +56,13 @@ INSERT INTO morva_mat.processo_compra (ano_processo, numero_processo, data_abert
 INSERT INTO morva_mat.cotacao_compra (ano_processo, numero_processo) VALUES (2024, 9001);
 INSERT INTO morva_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao, codigo_empresa, data,
     codigo_material, quantidade, codigo_unidade_medida, marca, aprovado, ano_processo, numero_processo)
-  SELECT 2024, 90000 + g, 1, '2024-03-01', 980000 + CASE WHEN g > 200 THEN (g - 200) * 5 ELSE g END,
+  SELECT 2024, 90000 + g, 1, '2024-03-01', 980000 + CASE WHEN g > %1 THEN (g - %1) * 5 ELSE g END,
          g % 40 + 12, 'UN', CASE WHEN g % 3 = 0 THEN 'MARCA ' || g END, 'S', 2024, 9001
-    FROM generate_series(1, 240) g;
+    FROM generate_series(1, %1 + %1 / 5) g;
 INSERT INTO morva_mat.cotacao_compra_fornecedor (id_cotacao_compra, codigo_fornecedor, ordem, codigo_moeda,
     encerrada)
   SELECT c.id_cotacao_compra, 99000 + o, o, CASE WHEN o % 4 = 0 THEN 90 ELSE 1 END, o % 2
-    FROM morva_mat.cotacao_compra c CROSS JOIN generate_series(1, 12) o
+    FROM morva_mat.cotacao_compra c CROSS JOIN generate_series(1, %2) o
    WHERE c.ano_processo = 2024 AND c.numero_processo = 9001;
 INSERT INTO morva_mat.cotacao_compra_material (id_cotacao_compra_fornecedor, codigo_material,
     codigo_unidade_medida, quantidade, quantidade_compra, valor_unitario, tipo_imposto, valor_imposto,
@@ -73,21 +73,45 @@ INSERT INTO morva_mat.cotacao_compra_material (id_cotacao_compra_fornecedor, cod
          0, 7, 'MARCA ' || f.ordem
     FROM morva_mat.cotacao_compra_fornecedor f
     JOIN morva_mat.cotacao_compra c ON c.id_cotacao_compra = f.id_cotacao_compra
-   CROSS JOIN generate_series(1, 200) m
+   CROSS JOIN generate_series(1, %1) m
    WHERE c.ano_processo = 2024 AND c.numero_processo = 9001;
 
 -- Goods receipts: ten per material over two years, some from suppliers
 -- outside the quotation.
 INSERT INTO morva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor,
     data_emissao, data_entrada)
-  SELECT 990000 + n, n, 1, 99001 + n % 15, DATE '2022-01-01' + n / 3, DATE '2022-01-02' + n / 3
-    FROM generate_series(1, 2000) n;
+  SELECT 990000 + n, n, 1, 99001 + n % 15, DATE '2022-01-01' + n % 700, DATE '2022-01-02' + n % 700
+    FROM generate_series(1, 10 * %1) n;
 INSERT INTO morva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
     codigo_unidade_medida, quantidade, quantidade_conversao, valor_unitario, valor_total)
-  SELECT 990000 + n, 990000 + n, 980001 + n % 200, 'UN', n % 9, n % 9, 4.5, 4.5 * (n % 9)
-    FROM generate_series(1, 2000) n;
+  SELECT 990000 + n, 990000 + n, 980001 + n % %1, 'UN', n % 9, n % 9, 4.5, 4.5 * (n % 9)
+    FROM generate_series(1, 10 * %1) n;
 ANALYZE;
 )SQL";
+
+// The fixture for a process of `materiais` materials and `participantes`
+// participants (at most 30).
+inline QString fixture(int materiais = kMateriais, int participantes = kParticipantes) {
+  return QString::fromUtf8(kFixtureText).arg(materiais).arg(participantes);
+}
+// The fixture of 200 materials and 12 participants.
+inline const QString kFixture = fixture();
+
+// The proposal rows of the benchmark process read flat, one row per material
+// and participant: the least the server can do for the pivot.
+inline QStringList sqlLeituraPlana() {
+  return QStringList{
+      QStringLiteral("SELECT cm.codigo_material, f.ordem, f.encerrada, f.codigo_moeda, cm.codigo_unidade_medida,"),
+      QStringLiteral("       cm.quantidade, cm.quantidade_compra, cm.valor_unitario, cm.tipo_imposto, cm.valor_imposto,"),
+      QStringLiteral("       cm.percentual_icms, cm.valor_acrescimo, cm.valor_desconto, cm.valor_icms_st, cm.valor_total,"),
+      QStringLiteral("       cm.vencedor, cm.prazo_entrega, cm.marca"),
+      QStringLiteral("  FROM morva_mat.cotacao_compra c"),
+      QStringLiteral("  JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra = c.id_cotacao_compra"),
+      QStringLiteral("  JOIN morva_mat.cotacao_compra_material cm"),
+      QStringLiteral("    ON cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor"),
+      QStringLiteral(" WHERE c.ano_processo = :ano_processo AND c.numero_processo = :numero_processo"),
+  };
+}
 
 inline double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -101,21 +125,27 @@ inline void ligaPivo(db::Query& q, int numSlots) {
                                    QStringLiteral("S"));
 }
 
-// The server's own figures for the 12-slot pivot, from EXPLAIN ANALYZE.
+// The server's own figures for a statement, from EXPLAIN (ANALYZE, BUFFERS,
+// TIMING OFF): execution and planning time, shared buffers (hit and read) and
+// whether it wrote temporary files.
 struct TempoServidor {
   double execucao = -1, planejamento = -1;
+  qlonglong buffers = 0;
+  bool disco = false;
   QString plano;
   bool valido() const { return execucao >= 0 && planejamento >= 0; }
 };
 
-inline TempoServidor tempoDoPivo(db::Connection* conn) {
+// `sql` bound by `liga` on `conn`, measured by the server.
+template <typename Liga>
+TempoServidor medePlano(db::Connection* conn, const QStringList& sql, Liga liga) {
   static const QRegularExpression execucao(QStringLiteral("Execution Time: ([0-9.]+) ms"));
   static const QRegularExpression planejamento(QStringLiteral("Planning Time: ([0-9.]+) ms"));
+  static const QRegularExpression buffers(QStringLiteral("Buffers: shared( hit=([0-9]+))?( read=([0-9]+))?"));
   db::Query e;
   e.setConnection(conn);
-  e.setSql(QStringList{QStringLiteral("EXPLAIN (ANALYZE, BUFFERS, SUMMARY)")} +
-           quotation::MontaConsultaMateriais(kParticipantes));
-  ligaPivo(e, kParticipantes);
+  e.setSql(QStringList{QStringLiteral("EXPLAIN (ANALYZE, BUFFERS, TIMING OFF, SUMMARY)")} + sql);
+  liga(e);
   e.open();
   QStringList linhas;
   for (e.first(); !e.eof(); e.next()) linhas << e.field(0).asString();
@@ -125,7 +155,25 @@ inline TempoServidor tempoDoPivo(db::Connection* conn) {
   const auto p = planejamento.match(t.plano);
   if (m.hasMatch()) t.execucao = m.captured(1).toDouble();
   if (p.hasMatch()) t.planejamento = p.captured(1).toDouble();
+  // The first Buffers line is the top node's: the whole execution.
+  const auto b = buffers.match(t.plano);
+  if (b.hasMatch()) t.buffers = b.captured(2).toLongLong() + b.captured(4).toLongLong();
+  t.disco = t.plano.contains(QStringLiteral("temp read")) || t.plano.contains(QStringLiteral("temp written")) ||
+            t.plano.contains(QStringLiteral("Disk:"));
   return t;
+}
+
+// The pivot of the benchmark process for `numSlots` slots, measured by the server.
+inline TempoServidor tempoDoPivo(db::Connection* conn, int numSlots = kParticipantes) {
+  return medePlano(conn, quotation::MontaConsultaMateriais(numSlots), [&](db::Query& q) { ligaPivo(q, numSlots); });
+}
+
+// The flat read of the benchmark process's proposal rows, measured by the server.
+inline TempoServidor tempoDaLeituraPlana(db::Connection* conn) {
+  return medePlano(conn, sqlLeituraPlana(), [](db::Query& q) {
+    q.paramByName(QStringLiteral("ano_processo")).setAsInteger(kAno);
+    q.paramByName(QStringLiteral("numero_processo")).setAsInteger(kProcesso);
+  });
 }
 
 }  // namespace morva::bench

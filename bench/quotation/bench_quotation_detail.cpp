@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_quotation_detail: %s\n", qPrintable(db.error()));
     return 1;
   }
-  db.exec(QString::fromUtf8(kFixture));
+  db.exec(kFixture);
   auto conn = db.connect(QStringLiteral("comprador1"));
   db::Connection::registerAlias(QString::fromLatin1(kDatabaseAlias), conn.get());
 
@@ -65,7 +65,11 @@ int main(int argc, char** argv) {
     return t.valido() ? t.execucao + t.planejamento : -1;
   };
   tempoServidor();  // warm-up
-  std::vector<double> servidor;
+  std::vector<double> servidor, plana;
+  for (int vez = 0; vez <= 5; ++vez) {
+    const bench::TempoServidor t = bench::tempoDaLeituraPlana(conn.get());
+    if (vez > 0 && t.valido()) plana.push_back(t.execucao + t.planejamento);
+  }
 
   ui::testing::ScriptedDialogService dialogs;
   ListaProcessos lista;
@@ -125,6 +129,10 @@ int main(int argc, char** argv) {
   std::printf("  median %.1f\n", segunda);
   std::printf("ratio to the server's pivot time: first %.2fx (target 3x), second %.2fx (target 1.5x)\n",
               pivo > 0 ? primeira / pivo : 0.0, pivo > 0 ? segunda / pivo : 0.0);
+  const double piso = plana.empty() ? 0 : median(plana);
+  std::printf("flat read of the same proposal rows (planning + execution), ms: median %.1f; second opening %.2fx it "
+              "(target within 4x)\n",
+              piso, piso > 0 ? segunda / piso : 0.0);
   std::printf("peak memory (ru_maxrss): %.1f MB (target under 300 MB)\n", usage.ru_maxrss / 1024.0);
   db::Connection::unregisterAlias(QString::fromLatin1(kDatabaseAlias));
   return linhas == bench::kMateriais && visiveis == kParticipantes ? 0 : 1;

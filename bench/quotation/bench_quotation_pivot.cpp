@@ -1,13 +1,17 @@
-// The material pivot of the quotation detail on a process of 200 materials and
-// 12 participants (one in every four in another currency), in a database that
-// also holds 30 earlier quotations of the same materials and 2,000 goods
-// receipts. Prints the statement's length for 1, 6 and 12 slots, the server's
-// own execution time (EXPLAIN ANALYZE, median of 5), the client time of
-// opening the query (median of 5) and the peak memory of the process.
-// Target: tens of milliseconds on the server. Needs the private cluster
-// (MORVA_TEST_PGHOST / MORVA_TEST_PGPORT), as the tests do.
+// The material pivot of the quotation detail on processes of 50 x 4, 200 x 12
+// and 800 x 24 materials x participants (one in every four in another
+// currency), each in a database that also holds 30 earlier quotations of the
+// same materials and ten goods receipts per material. For each size: the
+// pivot's server time (EXPLAIN ANALYZE, TIMING OFF; median of 5 after a
+// warm-up) and shared buffers, whether it wrote to disk, the same for the flat
+// read of the same proposal rows (the floor) and their ratio; the pivot read
+// as the buyer (row security on) and as the owner (row security bypassed) and
+// their ratio; the client time of opening the pivot (Query::open with every row
+// decoded and pivoted) against opening the flat read; the statement's length.
+// Targets: the pivot within 2x the flat read, no disk at 800 x 24, row security
+// within 10 %. Needs the private cluster (MORVA_TEST_PGHOST / MORVA_TEST_PGPORT).
 //
-//   bench_quotation_pivot [--plan]   also prints the server's plan
+//   bench_quotation_pivot [--plan]   also prints the server's plans
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -16,82 +20,122 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/quotation/PivotFixture.h"
 #include "platform/db/Query.h"
 #include "quotation/detail/MaterialPivot.h"
-#include "bench/quotation/PivotFixture.h"
 #include "tests/common/TestDatabase.h"
 
 using namespace morva;
 using morva::bench::kAno;
-using morva::bench::kFixture;
-using morva::bench::kMateriais;
-using morva::bench::kParticipantes;
 using morva::bench::kProcesso;
-
 using morva::bench::median;
+using morva::bench::TempoServidor;
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const bool plan = app.arguments().contains(QStringLiteral("--plan"));
+namespace {
 
-  test::TestDatabase db;
-  if (!db.isValid()) {
-    std::fprintf(stderr, "bench_quotation_pivot: %s\n", qPrintable(db.error()));
-    return 1;
-  }
-  db.exec(QString::fromUtf8(kFixture));
-  auto conn = db.connect(QStringLiteral("comprador1"));
+struct Figura {
+  double execucao = -1;
+  qlonglong buffers = 0;
+  bool disco = false;
+};
 
-  std::printf("material pivot: %d materials x %d participants\n", kMateriais, kParticipantes);
-  std::printf("statement length (characters):");
-  for (int n : {1, 6, 12})
-    std::printf("  %d slots %lld", n, qlonglong(quotation::MontaConsultaMateriais(n).join(u'\n').size()));
-  std::printf("\n");
-
-  // Server time: EXPLAIN ANALYZE's own figure, after one warm-up run.
-  std::vector<double> servidor, plano;
+// The median server time of `medir` over five runs after a warm-up.
+template <typename Medir>
+Figura mede(Medir medir, bool plano, const char* titulo) {
+  Figura f;
+  std::vector<double> tempos;
   for (int run = 0; run <= 5; ++run) {
-    const bench::TempoServidor t = bench::tempoDoPivo(conn.get());
+    const TempoServidor t = medir();
+    if (!t.valido()) return f;
     if (run == 0) {
-      if (plan) std::printf("%s\n", qPrintable(t.plano));
+      if (plano) std::printf("-- plan of %s\n%s\n", titulo, qPrintable(t.plano));
       continue;
     }
-    if (!t.valido()) {
-      std::fprintf(stderr, "bench_quotation_pivot: no execution or planning time in the plan\n");
-      return 1;
-    }
-    servidor.push_back(t.execucao);
-    plano.push_back(t.planejamento);
+    tempos.push_back(t.execucao);
+    f.buffers = t.buffers;
+    f.disco = f.disco || t.disco;
   }
+  f.execucao = median(tempos);
+  return f;
+}
 
-  // Client time: building the statement, binding, Query::open() with every
-  // row and field decoded.
-  std::vector<double> cliente;
-  int linhas = 0, campos = 0;
+// The median client time of opening `abre` over five runs.
+template <typename Abre>
+double cliente(Abre abre) {
+  std::vector<double> tempos;
   for (int run = 0; run < 5; ++run) {
     QElapsedTimer t;
     t.start();
-    db::Query q;
-    q.setConnection(conn.get());
-    quotation::AbreConsultaMateriais(q, kParticipantes, kAno, kProcesso,
-                                     QDateTime(QDate(2024, 3, 10), QTime(0, 0)), QStringLiteral("S"));
-    cliente.push_back(t.nsecsElapsed() / 1e6);
-    linhas = q.recordCount();
-    campos = q.fieldCount();
+    abre();
+    tempos.push_back(t.nsecsElapsed() / 1e6);
+  }
+  return median(tempos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const bool plano = app.arguments().contains(QStringLiteral("--plan"));
+  bool ok = true;
+
+  std::printf("material pivot against the flat read of the same proposal rows\n");
+  std::printf("statement length (characters):");
+  for (int n : {1, 4, 12, 24})
+    std::printf("  %d slots %lld", n, qlonglong(quotation::MontaConsultaMateriais(n).join(u'\n').size()));
+  std::printf("\n");
+
+  const int tamanhos[][2] = {{50, 4}, {200, 12}, {800, 24}};
+  for (const auto& tam : tamanhos) {
+    const int materiais = tam[0], participantes = tam[1];
+    test::TestDatabase db;
+    if (!db.isValid()) {
+      std::fprintf(stderr, "bench_quotation_pivot: %s\n", qPrintable(db.error()));
+      return 1;
+    }
+    db.exec(bench::fixture(materiais, participantes));
+    auto comprador = db.connect(QStringLiteral("comprador1"));
+    auto dono = db.connect(QStringLiteral("postgres"));
+
+    const Figura pivo = mede([&] { return bench::tempoDoPivo(comprador.get(), participantes); }, plano, "the pivot");
+    const Figura plana = mede([&] { return bench::tempoDaLeituraPlana(comprador.get()); }, plano, "the flat read");
+    const Figura semRls = mede([&] { return bench::tempoDoPivo(dono.get(), participantes); }, false, "");
+    const Figura planaSemRls = mede([&] { return bench::tempoDaLeituraPlana(dono.get()); }, false, "");
+
+    int linhas = 0;
+    const double abrePivo = cliente([&] {
+      db::Query q;
+      q.setConnection(comprador.get());
+      quotation::AbreConsultaMateriais(q, participantes, kAno, kProcesso,
+                                       QDateTime(QDate(2024, 3, 10), QTime(0, 0)), QStringLiteral("S"));
+      linhas = q.recordCount();
+    });
+    const double abrePlana = cliente([&] {
+      db::Query q;
+      q.setConnection(comprador.get());
+      q.setSql(bench::sqlLeituraPlana());
+      q.paramByName(QStringLiteral("ano_processo")).setAsInteger(kAno);
+      q.paramByName(QStringLiteral("numero_processo")).setAsInteger(kProcesso);
+      q.open();
+    });
+    ok = ok && linhas == materiais && pivo.execucao >= 0 && plana.execucao > 0;
+
+    auto razao = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf("\n%d materials x %d participants (%d rows)\n", materiais, participantes, linhas);
+    std::printf("  pivot     server %.2f ms, %lld buffers%s\n", pivo.execucao, pivo.buffers,
+                pivo.disco ? ", WROTE TO DISK" : ", no disk");
+    std::printf("  flat read server %.2f ms, %lld buffers\n", plana.execucao, plana.buffers);
+    std::printf("  ratio pivot / flat read: %.2fx time, %.2fx buffers (target: within 2x)\n",
+                razao(pivo.execucao, plana.execucao), razao(double(pivo.buffers), double(plana.buffers)));
+    std::printf("  row security: pivot %.2f ms as the buyer, %.2f ms bypassed (%.2fx); flat read %.2f / %.2f ms\n",
+                pivo.execucao, semRls.execucao, razao(pivo.execucao, semRls.execucao), plana.execucao,
+                planaSemRls.execucao);
+    std::printf("  client open: pivot %.1f ms, flat read %.1f ms (%.2fx)\n", abrePivo, abrePlana,
+                razao(abrePivo, abrePlana));
   }
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("rows %d, fields %d\n", linhas, campos);
-  std::printf("server execution (EXPLAIN ANALYZE), ms:");
-  for (double v : servidor) std::printf(" %.1f", v);
-  std::printf("  median %.1f (target: tens of ms)\n", median(servidor));
-  std::printf("server planning, ms:");
-  for (double v : plano) std::printf(" %.1f", v);
-  std::printf("  median %.1f\n", median(plano));
-  std::printf("client Query::open, ms:");
-  for (double v : cliente) std::printf(" %.1f", v);
-  std::printf("  median %.1f\n", median(cliente));
-  std::printf("peak memory (ru_maxrss): %.1f MB\n", usage.ru_maxrss / 1024.0);
-  return linhas == kMateriais ? 0 : 1;
+  std::printf("\npeak memory (ru_maxrss): %.1f MB\n", usage.ru_maxrss / 1024.0);
+  return ok ? 0 : 1;
 }

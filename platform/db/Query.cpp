@@ -214,6 +214,50 @@ std::vector<pg::Bound> Query::bindParams() {
 
 // --- running -------------------------------------------------------------------------
 
+namespace {
+
+// The columns and decoded values of a result with rows.
+ResultTable readResult(const PGresult* r, const QByteArray& dateStyle) {
+  ResultTable table;
+  const int nf = PQnfields(r);
+  const int nr = PQntuples(r);
+  table.columns.resize(size_t(nf));
+  for (int c = 0; c < nf; ++c) {
+    ResultTable::Column& col = table.columns[size_t(c)];
+    const int mod = PQfmod(r, c);
+    col.name = QString::fromUtf8(PQfname(r, c));
+    col.oid = PQftype(r, c);
+    col.size = (col.oid == pg::kVarchar || col.oid == pg::kBpchar) && mod > 4 ? mod - 4 : 0;
+  }
+  table.rows.resize(size_t(nr));
+  // Local date-times are costly to build and repeat a lot: build each once.
+  QHash<QByteArray, QVariant> dates;
+  for (int row = 0; row < nr; ++row) {
+    QVector<QVariant>& values = table.rows[size_t(row)];
+    values.resize(nf);
+    for (int c = 0; c < nf; ++c) {
+      if (PQgetisnull(r, row, c)) continue;
+      const char* text = PQgetvalue(r, row, c);
+      const int length = PQgetlength(r, row, c);
+      const pg::Oid oid = table.columns[size_t(c)].oid;
+      if (oid == pg::kDate || oid == pg::kTimestamp || oid == pg::kTimestampTz) {
+        const QByteArray key = QByteArray::number(oid) + ':' + QByteArray(text, length);
+        auto it = dates.constFind(key);
+        if (it == dates.constEnd()) {
+          if (dates.size() > 4096) dates.clear();
+          it = dates.insert(key, pg::decode(text, length, oid, dateStyle));
+        }
+        values[c] = it.value();
+        continue;
+      }
+      values[c] = pg::decode(text, length, oid, dateStyle);
+    }
+  }
+  return table;
+}
+
+}  // namespace
+
 void Query::open() {
   if (m_active) return;
   fire(beforeOpen);
@@ -223,43 +267,23 @@ void Query::open() {
   if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
     throw DbError(QStringLiteral("%1: the statement returned no rows to open").arg(objectName()));
 
+  ResultTable table = readResult(r.get(), conn.dateStyle());
+  if (m_shaper) table = m_shaper(std::move(table));
+  const int nf = int(table.columns.size());
+  for (const QVector<QVariant>& values : table.rows)
+    if (values.size() != nf)
+      throw DbError(QStringLiteral("%1: a row of %2 values for %3 columns").arg(objectName()).arg(values.size()).arg(nf));
+
   resetFieldLayout();
-  const int nf = PQnfields(r.get());
-  const int nr = PQntuples(r.get());
-  const QByteArray dateStyle = conn.dateStyle();
-
-  std::vector<pg::Oid> oids(static_cast<size_t>(nf));
   for (int c = 0; c < nf; ++c) {
-    const int mod = PQfmod(r.get(), c);
-    oids[size_t(c)] = PQftype(r.get(), c);
-    setFieldLayout(c, QString::fromUtf8(PQfname(r.get(), c)), oids[size_t(c)],
-                   (oids[size_t(c)] == pg::kVarchar || oids[size_t(c)] == pg::kBpchar) && mod > 4 ? mod - 4 : 0);
+    const ResultTable::Column& col = table.columns[size_t(c)];
+    setFieldLayout(c, col.name, col.oid, col.size);
   }
-
   m_rows.clear();
-  m_rows.reserve(size_t(nr));
-  // Local date-times are costly to build and repeat a lot: build each once.
-  QHash<QByteArray, QVariant> dates;
-  for (int row = 0; row < nr; ++row) {
+  m_rows.reserve(table.rows.size());
+  for (QVector<QVariant>& values : table.rows) {
     auto rp = std::make_shared<Row>();
-    rp->values.resize(nf);
-    for (int c = 0; c < nf; ++c) {
-      if (PQgetisnull(r.get(), row, c)) continue;
-      const char* text = PQgetvalue(r.get(), row, c);
-      const int length = PQgetlength(r.get(), row, c);
-      const pg::Oid oid = oids[size_t(c)];
-      if (oid == pg::kDate || oid == pg::kTimestamp || oid == pg::kTimestampTz) {
-        const QByteArray key = QByteArray::number(oid) + ':' + QByteArray(text, length);
-        auto it = dates.constFind(key);
-        if (it == dates.constEnd()) {
-          if (dates.size() > 4096) dates.clear();
-          it = dates.insert(key, pg::decode(text, length, oid, dateStyle));
-        }
-        rp->values[c] = it.value();
-        continue;
-      }
-      rp->values[c] = pg::decode(text, length, oid, dateStyle);
-    }
+    rp->values = std::move(values);
     rp->original = rp->values;
     m_rows.push_back(std::move(rp));
   }

@@ -24,6 +24,22 @@ namespace morva::db {
 class Query;
 using DataSetEvent = std::function<void(Query&)>;
 
+// What open() read, before it becomes the data set's rows: the columns (name,
+// type OID, size of a sized text column) and the decoded values, one vector
+// per row with one value per column.
+struct ResultTable {
+  struct Column {
+    QString name;
+    unsigned oid = 0;
+    int size = 0;
+  };
+  std::vector<Column> columns;
+  std::vector<QVector<QVariant>> rows;
+};
+// Turns the rows the server returned into the data set's columns and rows
+// (a pivot made in the client, ...). Runs on every open().
+using ResultShaper = std::function<ResultTable(ResultTable&&)>;
+
 // A query and the data set of its rows (objectName as given, e.g. Q_Maintable).
 //
 // SQL is a list of lines; the executed text is the lines joined with "\n".
@@ -76,6 +92,10 @@ public:
 
   // --- running ---------------------------------------------------------------
   void open();
+  // Set before open(): what the server returns passes through `shaper`, whose
+  // table becomes the data set (its rows as read, for cancelUpdates() too).
+  // An empty shaper takes the server's rows as they are.
+  void setResultShaper(ResultShaper shaper) { m_shaper = std::move(shaper); }
   // Opens with the field layout of an open query and a copy of the given rows
   // of it (0-based, in that order), as if its own statement had read them:
   // one statement can fill several data sets. The rows belong to this query
@@ -221,6 +241,7 @@ private:
   FieldProps propsOf(const QString& name) const { return m_props.value(name.toLower()); }
 
   QString m_databaseName;
+  ResultShaper m_shaper;
   QPointer<Connection> m_connection;
   QPointer<Connection> m_registeredOn;
   QStringList m_sql;

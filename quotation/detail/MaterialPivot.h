@@ -4,17 +4,17 @@
 // (participant `ORDEM` 1..N), the lowest converted total per material
 // ("Valor Ideal") and each slot's deviation from it.
 //
-// The statement has three levels:
-//   1. the proposal rows of the process's quotation, one column per slot that
-//      holds the row's value when the participant sits in that slot and a
-//      neutral value otherwise;
-//   2. the process's purchase requests outer-joined to level 1 on the
-//      material, grouped per request (slot maxima, first winning slot, lowest
-//      non-zero converted total);
-//   3. grouped per material (summed quantities, the last purchase, totals over
-//      all materials, the deviation of every slot).
-// Its text grows linearly with N: every slot adds the same text (but for the
-// digits of its number).
+// The server returns the rows flat, in one pass over the quotation's proposal
+// rows: a row per requested material (the requests summed per material, the
+// purchase unit, the first winning slot, the lowest converted total, the last
+// purchase, the totals over the list and the material's place in it) and a row
+// per proposal row of a slot (its values as the slot shows them and its
+// deviation). The query's result shaper (Query::setResultShaper) turns them
+// into the pivot: a data set row per material in the list's order, with the
+// slot columns "name_n". A slot whose participant has no row for a material
+// that has rows shows 0 (empty for texts); a material without any proposal row
+// shows no slot values at all. The text does not grow with N (N appears only
+// as the highest slot number).
 //
 // Parameters: `ano_processo`, `numero_processo`, and when N > 0 `data_base`
 // (the process's opening date, the reference date of every conversion) and
@@ -44,10 +44,14 @@ QStringList colunasFornecedor();
 // = "valor_total_convertido_2" (no zero padding).
 QString colunaFornecedor(const QString& coluna, int slot);
 
-// The SQL lines of the material pivot for `numSlots` supplier slots (0 or more).
-// With 0 slots there are no slot columns, `vencedor` and `menor_valor` are the
-// constant 0 and only the process key is a parameter.
+// The SQL lines of the material pivot's flat statement for `numSlots` supplier
+// slots (0 or more). With 0 slots there are no slot columns, `vencedor` and
+// `menor_valor` are 0 and only the process key is a parameter.
 QStringList MontaConsultaMateriais(int numSlots);
+
+// Sets the pivot's statement and its result shaper on `q` (closing it), ready
+// to be bound and opened; every later open() of `q` reads the pivot again.
+void PreparaConsultaMateriais(db::Query& q, int numSlots);
 
 // Sets the pivot for `numSlots` slots on `q`, binds its parameters and opens it.
 // `dataBase` and `converter` are bound only when numSlots > 0.
@@ -64,9 +68,6 @@ QStringList SqlVerificaConversao();
 
 // Pieces of the pivot's text, for those that compute the same figures.
 //
-// The lowest non-zero of the level-1 slot columns `valor_total_convertido`_1..n
-// (0 when none is), as the level-2 expression of `menor_valor`.
-QString ExpressaoMenorValor(int numSlots);
 // The deviation of a converted total from the lowest one, in percent: NULL when
 // the total is 0; 0 when equal; (total - menor) * 100 / menor above;
 // -(100 - total * 100 / menor) below. `total` and `menor` are SQL expressions.

@@ -30,6 +30,7 @@ private slots:
 
   void navigation();
   void emptyResultKeepsFields();
+  void resultShaperMakesTheRows();
   void editPostCancelInMemory();
   void insertAppendAndDelete();
   void eventsRunInOrderAndThrowingAborts();
@@ -113,6 +114,49 @@ void TestDbDataSet::emptyResultKeepsFields() {
   q.post();
   QCOMPARE(q.recordCount(), 1);
   QCOMPARE(q.fieldByName("conector").asString(), QString("E"));
+}
+
+// A shaper turns the server's rows into the data set's (here, one row per
+// group with a column per item), on every open; the shaped rows are the ones
+// read (edits cancel back to them); a shaped row of the wrong width is an error
+// and leaves the data set closed.
+void TestDbDataSet::resultShaperMakesTheRows() {
+  OPEN(q, "SELECT grupo, nome FROM item ORDER BY grupo, id");
+  q.close();
+  int vezes = 0;
+  q.setResultShaper([&vezes](ResultTable&& lido) {
+    ++vezes;
+    ResultTable out;
+    out.columns = {lido.columns[0], {QStringLiteral("item_1"), lido.columns[1].oid, 30},
+                   {QStringLiteral("item_2"), lido.columns[1].oid, 30}};
+    for (const QVector<QVariant>& r : lido.rows) {
+      if (out.rows.empty() || out.rows.back()[0] != r[0]) out.rows.push_back({r[0], r[1], QVariant()});
+      else out.rows.back()[2] = r[1];
+    }
+    return out;
+  });
+  q.open();
+  QCOMPARE(q.fieldNames(), (QStringList{"grupo", "item_1", "item_2"}));
+  QCOMPARE(q.fieldByName("item_2").size(), 30);
+  QCOMPARE(q.recordCount(), 2);
+  QCOMPARE(q.fieldByName("item_2").asString(), QString("porca"));
+  q.setCachedUpdates(true);
+  q.edit();
+  q.fieldByName("item_1").setAsString("Rebite");
+  q.post();
+  q.cancelUpdates();
+  QCOMPARE(q.fieldByName("item_1").asString(), QString("Parafuso"));
+  q.close();
+  q.open();
+  QCOMPARE(vezes, 2);
+
+  q.close();
+  q.setResultShaper([](ResultTable&& lido) {
+    lido.rows.front().removeLast();
+    return std::move(lido);
+  });
+  QVERIFY_THROWS_EXCEPTION(DbError, q.open());
+  QVERIFY(!q.isActive());
 }
 
 void TestDbDataSet::editPostCancelInMemory() {

@@ -89,6 +89,7 @@ private slots:
   void duasSolicitacoesDoMaterial();
   void excluirUnicaSolicitacaoDoMaterial();
   void excluirParticipanteReorganizaSlots();
+  void participantesComLacunaNosSlots();
   void cadaSlotComSeuParticipanteESuasCondicoes();
   void estagiosDoProcesso_data();
   void estagiosDoProcesso();
@@ -337,6 +338,27 @@ void TestCotacaoDetalhe::excluirParticipanteReorganizaSlots() {
   QCOMPARE(banco(s.db, "SELECT codigo_fornecedor, ordem FROM morva_mat.cotacao_compra_fornecedor f JOIN "
                        "morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.numero_processo = 901 ORDER BY 2"),
            QStringList({"99001|1", "99003|2"}));
+}
+
+// Slots left with a gap (a participant removed by another buyer before the
+// renumbering): every participant is still shown in its own slot, with its
+// prices, and the empty slot shows nothing.
+void TestCotacaoDetalhe::participantesComLacunaNosSlots() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(905) + sqlSolicitacao(905, 1, 1, 10) + sqlParticipante(905, 1, 1) +
+            sqlParticipante(905, 2, 2) + sqlParticipante(905, 3, 4) + sqlPreco(905, 3, 1, 7));
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(905));
+  TF_CotacaoCompraDetalhe f;
+  QStringList nomes, total4;
+  quandoAberto(&f, [&] {
+    nomes = slotsVisiveis(f);
+    total4 = coluna(f.findChild<QTableView*>(QStringLiteral("cxGridFor_4")), QStringLiteral("valor_total_4"));
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(nomes, QStringList({"1=FORNECEDOR TESTE 99001", "2=FORNECEDOR TESTE 99002", "4=FORNECEDOR TESTE 99003"}));
+  QCOMPARE(total4, QStringList({"70,00"}));
 }
 
 // Every participant and every payment condition are read at once: each slot

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
 #include "quotation/detail/MaterialPivot.h"
+#include "tests/quotation/detail/ReferencePivot.h"
 #include "tests/common/TestDatabase.h"
 
 using namespace morva;
@@ -123,20 +124,6 @@ QList<QVariantList> linhas(db::Query& q) {
   return out;
 }
 
-// The lowest-price expression as first written: per slot, its own converted
-// total when not 0, else the first other non-zero one in slot order, else 0;
-// the least of those. Its text grows with the square of the slots.
-QString menorValorQuadratico(int n) {
-  auto v = [](int i) { return QStringLiteral("MAX(p.valor_total_convertido_%1)").arg(i); };
-  QStringList termos;
-  for (int i = 1; i <= n; ++i) {
-    QString t = QStringLiteral("CASE WHEN %1 <> 0 THEN %1").arg(v(i));
-    for (int j = 1; j <= n; ++j)
-      if (j != i) t += QStringLiteral(" WHEN %1 <> 0 THEN %1").arg(v(j));
-    termos << t + QStringLiteral(" ELSE 0 END");
-  }
-  return QStringLiteral("LEAST(") + termos.join(QStringLiteral(", ")) + u')';
-}
 
 }  // namespace
 
@@ -145,7 +132,7 @@ class TestMaterialPivot : public QObject {
 private slots:
   void statementShape_data();
   void statementShape();
-  void textGrowsLinearly();
+  void textDoesNotGrowWithSlots();
   void processWithoutParticipants();
   void requestsOfOneMaterialAreSummed();
   void conversion_data();
@@ -154,7 +141,7 @@ private slots:
   void deviationExpression_data();
   void deviationExpression();
   void winnerIsFirstWinningSlot();
-  void linearLowestEqualsQuadratic();
+  void matchesReferenceStatement();
   void lastPurchase();
   void showcaseProcess();
 };
@@ -164,7 +151,7 @@ void TestMaterialPivot::statementShape_data() {
   QTest::addColumn<QString>("inicio");
   QTest::addColumn<QStringList>("parametros");
   const QStringList chave{QStringLiteral("ano_processo"), QStringLiteral("numero_processo")};
-  QTest::newRow("0 slots") << 0 << "SELECT /*PRG# 7131*/" << chave;
+  QTest::newRow("0 slots") << 0 << "WITH /*PRG# 7131*/" << chave;
   QTest::newRow("1 slot") << 1 << "WITH /*PRG# 7131*/"
                           << chave + QStringList{QStringLiteral("data_base"), QStringLiteral("converter")};
   QTest::newRow("12 slots") << 12 << "WITH /*PRG# 7131*/"
@@ -179,24 +166,17 @@ void TestMaterialPivot::statementShape() {
   QVERIFY2(sql.startsWith(inicio), qPrintable(sql.left(60)));
   const QStringList nomes = db::parseSql(sql).paramNames;
   QCOMPARE(QSet<QString>(nomes.begin(), nomes.end()), QSet<QString>(parametros.begin(), parametros.end()));
-  QCOMPARE(sql.contains(QStringLiteral("valor_total_convertido_%1").arg(n)), n > 0);
-  QVERIFY(!sql.contains(QStringLiteral("valor_total_convertido_%1").arg(n + 1)));
+  QCOMPARE(sql.contains(QStringLiteral("BETWEEN 1 AND %1").arg(n)), true);
 }
 
-// Every slot adds the same text but for the digits of its number, so the
-// length is linear in the number of slots (a quadratic lowest-price
-// expression would make each slot add more than the one before).
-void TestMaterialPivot::textGrowsLinearly() {
+// The text does not grow with the slots: N appears only as the highest slot
+// number (so 10 to 99 slots carry one more digit in each of its places).
+void TestMaterialPivot::textDoesNotGrowWithSlots() {
   auto len = [](int n) { return qsizetype(MontaConsultaMateriais(n).join(u'\n').size()); };
-  const qsizetype porSlot = len(3) - len(2);
-  QVERIFY(porSlot > 0);
-  for (int n = 3; n <= 9; ++n) QCOMPARE(len(n) - len(n - 1), porSlot);
-  // Slots 10 to 12 each carry one more digit wherever the slot number appears.
-  const qsizetype digitos = (len(10) - len(9)) - porSlot;
-  QVERIFY(digitos > 0 && digitos < porSlot / 20);
-  QCOMPARE(len(11) - len(10), porSlot + digitos);
-  QCOMPARE(len(12) - len(11), porSlot + digitos);
-  QCOMPARE(len(12) - len(6), 2 * (len(6) - len(3)) + 3 * digitos);
+  for (int n = 2; n <= 9; ++n) QCOMPARE(len(n), len(1));
+  const qsizetype digitos = len(10) - len(9);
+  QVERIFY(digitos > 0 && digitos < 10);
+  for (int n = 11; n <= 24; ++n) QCOMPARE(len(n), len(10));
 }
 
 void TestMaterialPivot::processWithoutParticipants() {
@@ -406,15 +386,18 @@ void TestMaterialPivot::winnerIsFirstWinningSlot() {
   }
 }
 
-// For 1 to 7 slots the statement gives exactly the rows it gives with the
-// lowest price written as the quadratic expression, on totals with zeros in
-// every pattern (none, all, first only, last only, alternating, ties), a
-// material without proposal rows, and currencies that convert.
-void TestMaterialPivot::linearLowestEqualsQuadratic() {
+// For 1 to 7 slots the pivot gives exactly the rows, columns and types of the
+// statement as first defined (three levels of SQL, the quadratic lowest price)
+// on totals with zeros in every pattern (none, all, first only, last only,
+// alternating, ties), a total left empty and a negative discount beside other
+// rows, a material without proposal rows, a material quoted in another unit,
+// a participant without rows, slots with a gap, and currencies that convert.
+void TestMaterialPivot::matchesReferenceStatement() {
   MORVA_TEST_DATABASE(db);
   Fixture fx;
   const int materiais = 6;
   for (int k = 0; k <= materiais; ++k) fx.material(991000 + k, QStringLiteral("ITEM %1").arg(k));
+  fx.sql << QStringLiteral("INSERT INTO morva_mat.material_unidade_conversao VALUES (991004, 'CX', 12);");
   auto total = [](int k, int i, int n) -> double {
     switch (k) {
       case 0: return 0;
@@ -425,48 +408,65 @@ void TestMaterialPivot::linearLowestEqualsQuadratic() {
       default: return i % 3 == 2 ? 0 : 100 - 7 * i;
     }
   };
+  // Participant i of process 100 + n sits in slot `ordem(i, n)`: from 5
+  // participants on, the fourth slot is left empty (a participant removed) and
+  // the detail shows `totalSlots(n)` slots.
+  auto ordem = [](int i, int n) { return n >= 5 && i >= 4 ? i + 1 : i; };
+  auto totalSlots = [](int n) { return n >= 5 ? n + 1 : n; };
   for (int n = 1; n <= 7; ++n) {
     const int processo = 100 + n;
     fx.processo(processo);
     for (int k = 0; k <= materiais; ++k) fx.solicitacao(processo, 1000 * n + k, 991000 + k, k + 1);
     for (int i = 1; i <= n; ++i) {
-      fx.participante(processo, 99000 + i, i, i % 2 == 0 ? 90 : 1);
-      for (int k = 0; k < materiais; ++k) fx.proposta(processo, 99000 + i, 991000 + k, total(k, i, n));
+      fx.participante(processo, 99000 + i, ordem(i, n), i % 2 == 0 ? 90 : 1, i % 2);
+      if (n >= 4 && i == n - 1) continue;  // a participant without any row
+      for (int k = 0; k < materiais; ++k)
+        fx.proposta(processo, 99000 + i, 991000 + k, total(k, i, n), k == 4 && i == 2 ? 1 : 0,
+                    k == 4 && i > 1 ? QStringLiteral("CX") : QStringLiteral("UN"));
       // material `materiais` has no proposal row at all
     }
+    fx.sql << QStringLiteral(
+                  "UPDATE morva_mat.cotacao_compra_material cm SET valor_total = NULL, valor_desconto = -2 "
+                  "FROM morva_mat.cotacao_compra_fornecedor f, morva_mat.cotacao_compra c "
+                  "WHERE f.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor "
+                  "AND c.id_cotacao_compra = f.id_cotacao_compra AND c.ano_processo = %1 "
+                  "AND c.numero_processo = %2 AND f.codigo_fornecedor = 99001 AND cm.codigo_material = 991005;")
+                  .arg(kAno)
+                  .arg(processo);
   }
   fx.apply(db);
   auto conn = db.connect();
 
   for (int n = 1; n <= 7; ++n) {
-    const QString linear = MontaConsultaMateriais(n).join(u'\n');
-    const QString expressao = ExpressaoMenorValor(n);
-    QCOMPARE(linear.count(expressao), 1);
-    QString quadratica = linear;
-    quadratica.replace(expressao, menorValorQuadratico(n));
-
     const QString converter = n > 1 ? QStringLiteral("S") : QStringLiteral("N");
     QCOMPARE(converterDoProcesso(db, *conn, kAno, 100 + n), converter);
-    db::Query a, b;
-    for (db::Query* q : {&a, &b}) {
-      q->setConnection(conn.get());
-      q->setSqlText(q == &a ? linear : quadratica);
-      q->paramByName(QStringLiteral("ano_processo")).setAsInteger(kAno);
-      q->paramByName(QStringLiteral("numero_processo")).setAsInteger(100 + n);
-      q->paramByName(QStringLiteral("data_base")).setAsDateTime(kAbertura);
-      q->paramByName(QStringLiteral("converter")).setAsString(converter);
-      q->open();
-    }
-    QCOMPARE(a.recordCount(), materiais + 1);
-    QCOMPARE(a.fieldNames(), b.fieldNames());
-    QCOMPARE(linhas(a), linhas(b));
+    db::Query pivo, referencia;
+    pivo.setConnection(conn.get());
+    AbreConsultaMateriais(pivo, totalSlots(n), kAno, 100 + n, kAbertura, converter);
+    referencia.setConnection(conn.get());
+    referencia.setSql(test::reference::referencePivotSql(totalSlots(n)));
+    LigaConsultaMateriais(referencia, totalSlots(n), kAno, 100 + n, kAbertura, converter);
+    referencia.open();
+
+    QCOMPARE(pivo.recordCount(), materiais + 1);
+    QCOMPARE(pivo.fieldNames(), referencia.fieldNames());
+    for (int c = 0; c < pivo.fieldCount(); ++c)
+      QVERIFY2(pivo.field(c).dataType() == referencia.field(c).dataType(), qPrintable(pivo.field(c).name()));
+    QCOMPARE(linhas(pivo), linhas(referencia));
 
     // The fixture does reach the interesting cases.
-    QVERIFY(vaiPara(a, 991001));
-    QCOMPARE(f(a, QStringLiteral("menor_valor")), n % 2 == 0 ? 200.0 : 40.0);  // only the last slot
-    QVERIFY(vaiPara(a, 991000 + materiais));
-    QCOMPARE(f(a, QStringLiteral("menor_valor")), 0.0);
-    QVERIFY(nulo(a, QStringLiteral("valor_total_convertido_1")));
+    QVERIFY(vaiPara(pivo, 991001));
+    QCOMPARE(f(pivo, QStringLiteral("menor_valor")), n % 2 == 0 ? 200.0 : 40.0);  // only the last slot
+    QVERIFY(vaiPara(pivo, 991000 + materiais));
+    QCOMPARE(f(pivo, QStringLiteral("menor_valor")), 0.0);
+    QVERIFY(nulo(pivo, QStringLiteral("valor_total_convertido_1")));
+    if (n >= 2) {
+      QVERIFY(vaiPara(pivo, 991004));
+      QCOMPARE(f(pivo, QStringLiteral("vencedor")), 2.0);
+      QVERIFY(vaiPara(pivo, 991005));
+      QCOMPARE(f(pivo, QStringLiteral("valor_total_1")), 0.0);     // empty beside other rows
+      QCOMPARE(f(pivo, QStringLiteral("valor_desconto_1")), 0.0);  // below 0 beside other rows
+    }
   }
 }
 
