@@ -7,8 +7,11 @@
 // AlteraRegistro until the form is shown, filled and painted (the first
 // opening, and the median of five more), their ratio,
 // and the peak memory of the process.
+// Also the flat read of the same proposal rows, on the server and opened by the
+// client, and the second opening's ratio to them.
 // Targets: second opening within 1.5x the server's pivot time, first within
-// 3x; peak memory under 300 MB; slots built once and reused.
+// 3x, second within 4x the flat read; peak memory under 300 MB; slots built
+// once and reused.
 // Needs the private cluster (MORVA_TEST_PGHOST / MORVA_TEST_PGPORT), as the
 // tests do; runs on the offscreen platform unless another is chosen.
 #include <sys/resource.h>
@@ -129,10 +132,25 @@ int main(int argc, char** argv) {
   std::printf("  median %.1f\n", segunda);
   std::printf("ratio to the server's pivot time: first %.2fx (target 3x), second %.2fx (target 1.5x)\n",
               pivo > 0 ? primeira / pivo : 0.0, pivo > 0 ? segunda / pivo : 0.0);
+  // The flat read of the same proposal rows opened by the client (sent,
+  // received and decoded), the floor of any opening of the detail.
+  std::vector<double> planaCliente;
+  for (int vez = 0; vez < 5; ++vez) {
+    QElapsedTimer t;
+    t.start();
+    db::Query q;
+    q.setConnection(conn.get());
+    q.setSql(bench::sqlLeituraPlana());
+    q.paramByName(QStringLiteral("ano_processo")).setAsInteger(bench::kAno);
+    q.paramByName(QStringLiteral("numero_processo")).setAsInteger(kProcesso);
+    q.open();
+    planaCliente.push_back(t.nsecsElapsed() / 1e6);
+  }
   const double piso = plana.empty() ? 0 : median(plana);
-  std::printf("flat read of the same proposal rows (planning + execution), ms: median %.1f; second opening %.2fx it "
-              "(target within 4x)\n",
-              piso, piso > 0 ? segunda / piso : 0.0);
+  const double pisoCliente = median(planaCliente);
+  std::printf("flat read of the same proposal rows: server (planning + execution) %.1f ms, opened by the client "
+              "%.1f ms; second opening %.2fx the server's, %.2fx the client's (target within 4x)\n",
+              piso, pisoCliente, piso > 0 ? segunda / piso : 0.0, pisoCliente > 0 ? segunda / pisoCliente : 0.0);
   std::printf("peak memory (ru_maxrss): %.1f MB (target under 300 MB)\n", usage.ru_maxrss / 1024.0);
   db::Connection::unregisterAlias(QString::fromLatin1(kDatabaseAlias));
   return linhas == bench::kMateriais && visiveis == kParticipantes ? 0 : 1;

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "bench/quotation/PivotFixture.h"
@@ -39,24 +40,30 @@ struct Figura {
   bool disco = false;
 };
 
-// The median server time of `medir` over five runs after a warm-up.
-template <typename Medir>
-Figura mede(Medir medir, bool plano, const char* titulo) {
-  Figura f;
-  std::vector<double> tempos;
+// The median server times of `a` and `b`, taken in turn five times each after
+// a warm-up.
+template <typename A, typename B>
+std::pair<Figura, Figura> mede(A a, B b, bool plano, const char* titulo) {
+  Figura fa, fb;
+  std::vector<double> ta, tb;
   for (int run = 0; run <= 5; ++run) {
-    const TempoServidor t = medir();
-    if (!t.valido()) return f;
+    const TempoServidor x = a();
+    const TempoServidor y = b();
+    if (!x.valido() || !y.valido()) return {fa, fb};
     if (run == 0) {
-      if (plano) std::printf("-- plan of %s\n%s\n", titulo, qPrintable(t.plano));
+      if (plano) std::printf("-- plan of %s\n%s\n", titulo, qPrintable(x.plano));
       continue;
     }
-    tempos.push_back(t.execucao);
-    f.buffers = t.buffers;
-    f.disco = f.disco || t.disco;
+    ta.push_back(x.execucao);
+    tb.push_back(y.execucao);
+    fa.buffers = x.buffers;
+    fb.buffers = y.buffers;
+    fa.disco = fa.disco || x.disco;
+    fb.disco = fb.disco || y.disco;
   }
-  f.execucao = median(tempos);
-  return f;
+  fa.execucao = median(ta);
+  fb.execucao = median(tb);
+  return {fa, fb};
 }
 
 // The median client time of opening `abre` over five runs.
@@ -97,10 +104,14 @@ int main(int argc, char** argv) {
     auto comprador = db.connect(QStringLiteral("comprador1"));
     auto dono = db.connect(QStringLiteral("postgres"));
 
-    const Figura pivo = mede([&] { return bench::tempoDoPivo(comprador.get(), participantes); }, plano, "the pivot");
-    const Figura plana = mede([&] { return bench::tempoDaLeituraPlana(comprador.get()); }, plano, "the flat read");
-    const Figura semRls = mede([&] { return bench::tempoDoPivo(dono.get(), participantes); }, false, "");
-    const Figura planaSemRls = mede([&] { return bench::tempoDaLeituraPlana(dono.get()); }, false, "");
+    // Each statement as the buyer and as the owner in turn, so that both meet
+    // the same load on the machine.
+    const auto [pivo, semRls] = mede([&] { return bench::tempoDoPivo(comprador.get(), participantes); },
+                                     [&] { return bench::tempoDoPivo(dono.get(), participantes); }, plano,
+                                     "the pivot");
+    const auto [plana, planaSemRls] = mede([&] { return bench::tempoDaLeituraPlana(comprador.get()); },
+                                           [&] { return bench::tempoDaLeituraPlana(dono.get()); }, plano,
+                                           "the flat read");
 
     int linhas = 0;
     const double abrePivo = cliente([&] {
@@ -127,9 +138,10 @@ int main(int argc, char** argv) {
     std::printf("  flat read server %.2f ms, %lld buffers\n", plana.execucao, plana.buffers);
     std::printf("  ratio pivot / flat read: %.2fx time, %.2fx buffers (target: within 2x)\n",
                 razao(pivo.execucao, plana.execucao), razao(double(pivo.buffers), double(plana.buffers)));
-    std::printf("  row security: pivot %.2f ms as the buyer, %.2f ms bypassed (%.2fx); flat read %.2f / %.2f ms\n",
-                pivo.execucao, semRls.execucao, razao(pivo.execucao, semRls.execucao), plana.execucao,
-                planaSemRls.execucao);
+    std::printf("  row security: pivot %.2f ms / %lld buffers as the buyer, %.2f ms / %lld buffers bypassed "
+                "(%.2fx time, target within 1.10x); flat read %.2f / %.2f ms\n",
+                pivo.execucao, pivo.buffers, semRls.execucao, semRls.buffers, razao(pivo.execucao, semRls.execucao),
+                plana.execucao, planaSemRls.execucao);
     std::printf("  client open: pivot %.1f ms, flat read %.1f ms (%.2fx)\n", abrePivo, abrePlana,
                 razao(abrePivo, abrePlana));
   }
