@@ -119,14 +119,21 @@ QString resumo(int numSlots) {
 }
 
 // The requests of the process summed per material, in the purchase unit of the
-// quotation (else the request's own unit, else the material's stock unit; one
-// purchase unit holds f_fator_conversao_compra stock units).
+// quotation (else the request's own unit, else the material's stock unit). One
+// purchase unit holds the stock units morva_mat.f_fator_conversao_compra
+// gives; its rule is written out here, where it runs once per request, as the
+// function (whose body the planner cannot inline) costs a call each time.
 QString material() {
   return QStringLiteral(R"(material AS MATERIALIZED (
   SELECT s.codigo_material,
          MAX(SUBSTR(m.nome, 1, 250)) AS nome_material,
          SUM(s.quantidade) AS quantidade_solicitacao,
-         SUM(s.quantidade / morva_mat.f_fator_conversao_compra(s.codigo_material, u.unidade)) AS qtde_convertida_solicitacao,
+         SUM(s.quantidade / COALESCE(
+               (SELECT c.fator_conversao
+                  FROM morva_mat.material_unidade_conversao c
+                 WHERE c.codigo_material = s.codigo_material
+                   AND UPPER(TRIM(c.unidade_medida_conversao)) = UPPER(TRIM(u.unidade))
+                   AND UPPER(TRIM(m.codigo_unidade_medida)) <> UPPER(TRIM(u.unidade))), 1)) AS qtde_convertida_solicitacao,
          MAX(s.marca) AS marca_solicitacao,
          MAX(u.unidade) AS codigo_unidade_medida,
          MAX(m.id_tipo_material_brc) AS id_tipo_material_brc,
