@@ -50,7 +50,9 @@ QStringList sqlProcessos() {
   // its own, so the status is computed once per row and the view's process
   // table is reached by key, never read whole). The extension history is
   // counted in one pass over its table: a buyer's per-row count could not use
-  // its index (row security again).
+  // its index (row security again). The ticked statuses are read once, as a
+  // list each row's status is checked against: as a join, a short status list
+  // could lead the plan and have the whole list computed once per status.
   const QString text = QString::fromUtf16(uR"(
 SELECT /*PRG# 7131*/ p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,
        p.descricao, p.situacao, p.codigo_usuario, p.codigo_empresa,
@@ -96,7 +98,7 @@ SELECT /*PRG# 7131*/ p.ano_processo, p.numero_processo, p.data_abertura, p.data_
  WHERE p.codigo_empresa = :codigo_empresa
    AND p.data_abertura >= CAST(CAST(:data_inicial AS date) AS timestamp)
    AND p.data_abertura < CAST(CAST(:data_final AS date) + 1 AS timestamp)
-   AND s.codigo_situacao_compra IN (SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %2)
+   AND s.codigo_situacao_compra = ANY (ARRAY(SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %2))
  ORDER BY c.id_cotacao_compra DESC
 )");
   return sqlLines(text.arg(purchaseStatusLabel(), QString::number(kChaveSituacao)));
