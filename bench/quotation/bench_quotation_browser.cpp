@@ -145,27 +145,34 @@ bool explica(db::Connection* conn, const QStringList& sql, double& ms, double& b
   return true;
 }
 
-bool mede(db::Connection* conn, const QStringList& sql, Medida& r) {
-  double ms = 0, buffers = 0;
-  for (int run = 0; run <= 5; ++run) {
-    if (!explica(conn, sql, ms, buffers, r.plano)) return false;
-    if (run > 0) r.execucoes.push_back(ms);
+// Both users' sessions of one statement, their runs interleaved (so that a
+// change in the machine's load falls on both alike): a warm-up run each, then
+// five EXPLAIN ANALYZE runs each, then five client opens each.
+bool mede(std::unique_ptr<db::Connection> (&conexoes)[2], const QStringList (&sqls)[2], Medida (&r)[2]) {
+  for (int run = 0; run <= 5; ++run)
+    for (int u = 0; u < 2; ++u) {
+      double ms = 0, buffers = 0;
+      if (!explica(conexoes[u].get(), sqls[u], ms, buffers, r[u].plano)) return false;
+      if (run > 0) r[u].execucoes.push_back(ms);
+      r[u].buffers = buffers;
+    }
+  std::vector<double> cliente[2];
+  for (int run = 0; run < 5; ++run)
+    for (int u = 0; u < 2; ++u) {
+      QElapsedTimer t;
+      t.start();
+      db::Query q;
+      q.setConnection(conexoes[u].get());
+      liga(q, sqls[u]);
+      q.open();
+      cliente[u].push_back(t.nsecsElapsed() / 1e6);
+      r[u].linhas = q.recordCount();
+    }
+  for (int u = 0; u < 2; ++u) {
+    r[u].servidor = median(r[u].execucoes);
+    r[u].seqScan = r[u].plano.contains(QStringLiteral("Seq Scan on processo_compra"));
+    r[u].cliente = median(cliente[u]);
   }
-  r.servidor = median(r.execucoes);
-  r.buffers = buffers;
-  r.seqScan = r.plano.contains(QStringLiteral("Seq Scan on processo_compra"));
-  std::vector<double> cliente;
-  for (int run = 0; run < 5; ++run) {
-    QElapsedTimer t;
-    t.start();
-    db::Query q;
-    q.setConnection(conn);
-    liga(q, sql);
-    q.open();
-    cliente.push_back(t.nsecsElapsed() / 1e6);
-    r.linhas = q.recordCount();
-  }
-  r.cliente = median(cliente);
   return true;
 }
 
@@ -217,35 +224,34 @@ int main(int argc, char** argv) {
 
   Medida medidas[2][2];  // [before, after][comprador1, postgres]
   const QString usuarios[2] = {QStringLiteral("comprador1"), QStringLiteral("postgres")};
-  std::unique_ptr<db::Connection> conexoes[2];
-  QStringList sqls[2][2];  // [before, after][user]
+  // Each statement and user has a session of its own: a session that has just
+  // run the old statement for minutes answers slower afterwards.
+  std::unique_ptr<db::Connection> conexoes[2][2];  // [before, after][user]
+  QStringList sqls[2][2];
   try {
-    for (int u = 0; u < 2; ++u) {
-      conexoes[u] = db.connect(usuarios[u]);
-      db::Connection::registerAlias(QString::fromLatin1(kDatabaseAlias), conexoes[u].get());
-      // The statements quote their labels through the session (as the browser's do).
-      sqls[0][u] = test::lista_anterior::sql();
-      sqls[1][u] = quotation::compra::sqlProcessos();
-      test::lista_anterior::marcaSituacoes(todas);
-      db::Connection::unregisterAlias(QString::fromLatin1(kDatabaseAlias));
-    }
+    for (int e = antesTambem ? 0 : 1; e < 2; ++e)
+      for (int u = 0; u < 2; ++u) {
+        conexoes[e][u] = db.connect(usuarios[u]);
+        db::Connection::registerAlias(QString::fromLatin1(kDatabaseAlias), conexoes[e][u].get());
+        // The statements quote their labels through the session (as the browser's do).
+        sqls[e][u] = e == 0 ? test::lista_anterior::sql() : quotation::compra::sqlProcessos();
+        test::lista_anterior::marcaSituacoes(todas);
+        db::Connection::unregisterAlias(QString::fromLatin1(kDatabaseAlias));
+      }
     // A freshly loaded database answers its first statements slower: both
-    // sessions run today's list a few times before anything is measured.
+    // sessions of today's list run it a few times before anything is measured.
     for (int run = 0; run < 3; ++run)
       for (int u = 0; u < 2; ++u) {
         db::Query q;
-        q.setConnection(conexoes[u].get());
+        q.setConnection(conexoes[1][u].get());
         liga(q, sqls[1][u]);
         q.open();
       }
-    for (int u = 0; u < 2; ++u) {
-      const bool ok = (!antesTambem || mede(conexoes[u].get(), sqls[0][u], medidas[0][u])) &&
-                      mede(conexoes[u].get(), sqls[1][u], medidas[1][u]);
-      if (!ok) {
-        std::fprintf(stderr, "bench_quotation_browser: no execution time or buffers in the plan\n");
-        return 1;
-      }
-    }
+    for (int e = 1; e >= (antesTambem ? 0 : 1); --e)
+        if (!mede(conexoes[e], sqls[e], medidas[e])) {
+          std::fprintf(stderr, "bench_quotation_browser: no execution time or buffers in the plan\n");
+          return 1;
+        }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_quotation_browser: %s\n", e.what());
     return 1;
