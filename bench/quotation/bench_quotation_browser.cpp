@@ -224,8 +224,7 @@ int main(int argc, char** argv) {
 
   Medida medidas[2][2];  // [before, after][comprador1, postgres]
   const QString usuarios[2] = {QStringLiteral("comprador1"), QStringLiteral("postgres")};
-  // Each statement and user has a session of its own: a session that has just
-  // run the old statement for minutes answers slower afterwards.
+  // Each statement and user has a session of its own.
   std::unique_ptr<db::Connection> conexoes[2][2];  // [before, after][user]
   QStringList sqls[2][2];
   try {
@@ -238,8 +237,7 @@ int main(int argc, char** argv) {
         test::lista_anterior::marcaSituacoes(todas);
         db::Connection::unregisterAlias(QString::fromLatin1(kDatabaseAlias));
       }
-    // A freshly loaded database answers its first statements slower: both
-    // sessions of today's list run it a few times before anything is measured.
+    // Before anything is measured, both sessions of today's list run it a few times.
     for (int run = 0; run < 3; ++run)
       for (int u = 0; u < 2; ++u) {
         db::Query q;
@@ -248,10 +246,10 @@ int main(int argc, char** argv) {
         q.open();
       }
     for (int e = 1; e >= (antesTambem ? 0 : 1); --e)
-        if (!mede(conexoes[e], sqls[e], medidas[e])) {
-          std::fprintf(stderr, "bench_quotation_browser: no execution time or buffers in the plan\n");
-          return 1;
-        }
+      if (!mede(conexoes[e], sqls[e], medidas[e])) {
+        std::fprintf(stderr, "bench_quotation_browser: no execution time or buffers in the plan\n");
+        return 1;
+      }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bench_quotation_browser: %s\n", e.what());
     return 1;
