@@ -1,6 +1,21 @@
 -- Purchasing routines: order numbers of a process, conversion factors, the
 -- creating user of a process, and the status of every purchase process.
 
+-- The purchase orders of each process as "year/number", in order, joined
+-- with ", " (ordens_compra); a process without orders has no row. Only
+-- orders of the companies the session's user may see, read with the owner's
+-- rights: a look-up of one process (its key compared with "=") goes by the
+-- index on the process instead of passing every order through the company
+-- rule first.
+CREATE VIEW morva_mat.v_ordem_compra_processo AS
+SELECT o.ano_processo,
+       o.numero_processo,
+       string_agg(CONCAT(o.ano_ordem_compra, '/', o.numero_ordem_compra), ', '
+                  ORDER BY o.ano_ordem_compra, o.numero_ordem_compra) AS ordens_compra
+  FROM morva_mat.ordem_compra o
+ WHERE o.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e))
+ GROUP BY o.ano_processo, o.numero_processo;
+
 -- The purchase orders of a process as "year/number", in order, joined with
 -- ", "; NULL when the process has none.
 CREATE FUNCTION pkg_cotacao_compra.concatena_ordem_compra(p_ano_processo numeric,
@@ -8,9 +23,8 @@ CREATE FUNCTION pkg_cotacao_compra.concatena_ordem_compra(p_ano_processo numeric
 RETURNS text
 LANGUAGE sql STABLE
 AS $$
-  SELECT string_agg(CONCAT(o.ano_ordem_compra, '/', o.numero_ordem_compra), ', '
-                    ORDER BY o.ano_ordem_compra, o.numero_ordem_compra)
-    FROM morva_mat.ordem_compra o
+  SELECT o.ordens_compra
+    FROM morva_mat.v_ordem_compra_processo o
    WHERE o.ano_processo = p_ano_processo
      AND o.numero_processo = p_numero_processo
 $$;
@@ -55,95 +69,67 @@ CREATE TRIGGER tg_processo_compra_usuario
 -- Only processes of the companies the session's user may see. (Read with the
 -- owner's rights otherwise: a process's orders are of its company, so their
 -- row security need not be applied again in each rule.)
+--
+-- A process's orders are read once: each order with what its items and
+-- deliveries say of it (one look at each), then counted per rule, and the
+-- code is decided from those counts. A list that joins this view computes
+-- the code once per process, however often it names it.
 CREATE VIEW morva_mat.v_situacao_processo_compra AS
 SELECT p.ano_processo,
        p.numero_processo,
        CAST(CASE
          -- 9: an order written off with an item of which nothing was received.
-         WHEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                        JOIN morva_mat.item_compra i
-                          ON i.ano_ordem_compra = o.ano_ordem_compra
-                         AND i.numero_ordem_compra = o.numero_ordem_compra
-                       WHERE o.ano_processo = p.ano_processo
-                         AND o.numero_processo = p.numero_processo
-                         AND o.data_baixa IS NOT NULL
-                         AND i.quantidade_recebida = 0)
-           THEN 9
+         WHEN o.baixada_sem_recebimento > 0 THEN 9
          -- 8: orders exist, each written off or fully received.
-         WHEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                       WHERE o.ano_processo = p.ano_processo
-                         AND o.numero_processo = p.numero_processo)
-          AND NOT EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                            JOIN morva_mat.item_compra i
-                              ON i.ano_ordem_compra = o.ano_ordem_compra
-                             AND i.numero_ordem_compra = o.numero_ordem_compra
-                           WHERE o.ano_processo = p.ano_processo
-                             AND o.numero_processo = p.numero_processo
-                             AND o.data_baixa IS NULL
-                             AND i.quantidade_recebida <> i.quantidade)
-           THEN 8
+         WHEN o.ordens > 0 AND o.aberta_pendente = 0 THEN 8
          -- 7: an open order partly received that has a recorded delivery.
-         WHEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                       WHERE o.ano_processo = p.ano_processo
-                         AND o.numero_processo = p.numero_processo
-                         AND o.data_baixa IS NULL
-                         AND EXISTS (SELECT 1 FROM morva_mat.item_compra i
-                                      WHERE i.ano_ordem_compra = o.ano_ordem_compra
-                                        AND i.numero_ordem_compra = o.numero_ordem_compra
-                                        AND i.quantidade_recebida < i.quantidade)
-                         AND EXISTS (SELECT 1 FROM morva_mat.ordem_compra_entregue e
-                                      WHERE e.ano_ordem_compra = o.ano_ordem_compra
-                                        AND e.numero_ordem_compra = o.numero_ordem_compra))
-           THEN 7
+         WHEN o.aberta_parcial_entregue > 0 THEN 7
          -- 6: a sent order overdue without any delivery.
-         WHEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                       WHERE o.ano_processo = p.ano_processo
-                         AND o.numero_processo = p.numero_processo
-                         AND o.enviada = 1
-                         AND CAST(o.previsao_entrega AS date) < CURRENT_DATE
-                         AND NOT EXISTS (SELECT 1 FROM morva_mat.ordem_compra_entregue e
-                                          WHERE e.ano_ordem_compra = o.ano_ordem_compra
-                                            AND e.numero_ordem_compra = o.numero_ordem_compra))
-           THEN 6
+         WHEN o.enviada_atrasada > 0 THEN 6
          -- 5: a sent order due today or later without any delivery.
-         WHEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                       WHERE o.ano_processo = p.ano_processo
-                         AND o.numero_processo = p.numero_processo
-                         AND o.enviada = 1
-                         AND CAST(o.previsao_entrega AS date) >= CURRENT_DATE
-                         AND NOT EXISTS (SELECT 1 FROM morva_mat.ordem_compra_entregue e
-                                          WHERE e.ano_ordem_compra = o.ano_ordem_compra
-                                            AND e.numero_ordem_compra = o.numero_ordem_compra))
-           THEN 5
+         WHEN o.enviada_no_prazo > 0 THEN 5
          -- 4: orders exist and all of them were rejected.
-         WHEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                       WHERE o.ano_processo = p.ano_processo
-                         AND o.numero_processo = p.numero_processo)
-          AND NOT EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                           WHERE o.ano_processo = p.ano_processo
-                             AND o.numero_processo = p.numero_processo
-                             AND COALESCE(o.aprovado, '') <> 'N')
-           THEN 4
+         WHEN o.ordens > 0 AND o.nao_reprovada = 0 THEN 4
          -- 3: an approved order not sent yet.
-         WHEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                       WHERE o.ano_processo = p.ano_processo
-                         AND o.numero_processo = p.numero_processo
-                         AND o.aprovado = 'S'
-                         AND o.enviada = 0)
-           THEN 3
+         WHEN o.aprovada_nao_enviada > 0 THEN 3
          -- 2: an order awaiting approval in a process released for approval.
-         WHEN p.situacao = 'E'
-          AND EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                       WHERE o.ano_processo = p.ano_processo
-                         AND o.numero_processo = p.numero_processo
-                         AND NULLIF(TRIM(o.aprovado), '') IS NULL)
-           THEN 2
+         WHEN p.situacao = 'E' AND o.aguardando_aprovacao > 0 THEN 2
          -- 1: no order, or orders in a process not released for approval.
-         WHEN COALESCE(p.situacao, '') <> 'E'
-           OR NOT EXISTS (SELECT 1 FROM morva_mat.ordem_compra o
-                           WHERE o.ano_processo = p.ano_processo
-                             AND o.numero_processo = p.numero_processo)
-           THEN 1
+         WHEN COALESCE(p.situacao, '') <> 'E' OR o.ordens = 0 THEN 1
        END AS numeric(1)) AS codigo_situacao_compra
   FROM morva_mat.processo_compra p
+ CROSS JOIN LATERAL (
+   -- Per rule, the orders of the process for which it holds (a condition
+   -- that is NULL does not hold, as in a WHERE).
+   SELECT COUNT(*) AS ordens,
+          COUNT(*) FILTER (WHERE oc.data_baixa IS NOT NULL AND i.nada_recebido) AS baixada_sem_recebimento,
+          COUNT(*) FILTER (WHERE oc.data_baixa IS NULL AND i.pendente) AS aberta_pendente,
+          COUNT(*) FILTER (WHERE oc.data_baixa IS NULL AND i.parcial AND i.entregue) AS aberta_parcial_entregue,
+          COUNT(*) FILTER (WHERE oc.enviada = 1 AND CAST(oc.previsao_entrega AS date) < CURRENT_DATE
+                             AND NOT i.entregue) AS enviada_atrasada,
+          COUNT(*) FILTER (WHERE oc.enviada = 1 AND CAST(oc.previsao_entrega AS date) >= CURRENT_DATE
+                             AND NOT i.entregue) AS enviada_no_prazo,
+          COUNT(*) FILTER (WHERE COALESCE(oc.aprovado, '') <> 'N') AS nao_reprovada,
+          COUNT(*) FILTER (WHERE oc.aprovado = 'S' AND oc.enviada = 0) AS aprovada_nao_enviada,
+          COUNT(*) FILTER (WHERE NULLIF(TRIM(oc.aprovado), '') IS NULL) AS aguardando_aprovacao
+     FROM morva_mat.ordem_compra oc
+    CROSS JOIN LATERAL (
+      -- Its items (one with nothing received, one not fully received, one
+      -- received in part) and whether a delivery of it is recorded, looked
+      -- up only where a rule asks: for a sent order, or an open one received
+      -- in part.
+      SELECT COUNT(*) FILTER (WHERE it.quantidade_recebida = 0) > 0 AS nada_recebido,
+             COUNT(*) FILTER (WHERE it.quantidade_recebida <> it.quantidade) > 0 AS pendente,
+             COUNT(*) FILTER (WHERE it.quantidade_recebida < it.quantidade) > 0 AS parcial,
+             CASE WHEN oc.enviada = 1
+                    OR (oc.data_baixa IS NULL AND COUNT(*) FILTER (WHERE it.quantidade_recebida < it.quantidade) > 0)
+                  THEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra_entregue oe
+                                WHERE oe.ano_ordem_compra = oc.ano_ordem_compra
+                                  AND oe.numero_ordem_compra = oc.numero_ordem_compra)
+                  ELSE false END AS entregue
+        FROM morva_mat.item_compra it
+       WHERE it.ano_ordem_compra = oc.ano_ordem_compra
+         AND it.numero_ordem_compra = oc.numero_ordem_compra) i
+    WHERE oc.ano_processo = p.ano_processo
+      AND oc.numero_processo = p.numero_processo) o
  WHERE p.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e));

@@ -442,6 +442,16 @@ CREATE TABLE morva_mat.cotacao_compra_fornecedor (
     REFERENCES morva_mat.fornecedor (codigo_fornecedor)
 );
 
+-- The participants of a quotation with their closed flag: the process list
+-- counts them per listed quotation from the index alone. The list of a year
+-- of 10,000 processes:
+--   before: Index Scan using uk_cotacao_compra_fornecedor_ordem on cotacao_compra_fornecedor cf
+--             (actual rows=1 loops=3349)  Buffers: shared hit=9240
+--   after:  Index Only Scan using ix_cotacao_compra_fornecedor_encerrada on cotacao_compra_fornecedor cf
+--             (actual rows=1 loops=3349)  Heap Fetches: 0  Buffers: shared hit=6706
+CREATE INDEX ix_cotacao_compra_fornecedor_encerrada ON morva_mat.cotacao_compra_fornecedor (id_cotacao_compra)
+  INCLUDE (encerrada);
+
 -- Payment terms of a participant.
 CREATE SEQUENCE morva_mat.sq_cotacao_compra_forma_pagar;
 CREATE TABLE morva_mat.cotacao_compra_forma_pagar (
@@ -710,7 +720,18 @@ CREATE TABLE morva_mat.ordem_compra (
   CONSTRAINT fk_ordem_compra_indice FOREIGN KEY (codigo_indice)
     REFERENCES morva_fin.indice (codigo_indice)
 );
-CREATE INDEX ix_ordem_compra_processo ON morva_mat.ordem_compra (ano_processo, numero_processo);
+-- The orders of a process, with what the purchase status and the order
+-- numbers of the process list read of each order, so that both are answered
+-- from the index alone (the columns of an approval, a sending or a write-off
+-- are in it: such an update also writes the index). The list of a year of
+-- 10,000 processes, as a buyer:
+--   before: Index Scan using ix_ordem_compra_processo on ordem_compra oc (actual rows=1 loops=3349)
+--             Buffers: shared hit=10141
+--   after:  Index Only Scan using ix_ordem_compra_processo on ordem_compra oc (actual rows=1 loops=3349)
+--             Heap Fetches: 0  Buffers: shared hit=6702
+CREATE INDEX ix_ordem_compra_processo ON morva_mat.ordem_compra (ano_processo, numero_processo)
+  INCLUDE (ano_ordem_compra, numero_ordem_compra, codigo_empresa, aprovado, enviada, previsao_entrega,
+           data_baixa);
 
 CREATE SEQUENCE morva_mat.sq_item_compra;
 CREATE TABLE morva_mat.item_compra (
@@ -734,7 +755,14 @@ CREATE TABLE morva_mat.item_compra (
   CONSTRAINT fk_item_compra_material FOREIGN KEY (codigo_material)
     REFERENCES morva_mat.material (codigo_material)
 );
-CREATE INDEX ix_item_compra_ordem ON morva_mat.item_compra (ano_ordem_compra, numero_ordem_compra);
+-- The items of an order with their quantities ordered and received: the
+-- purchase status reads only these. The list of a year of 10,000 processes:
+--   before: Index Scan using ix_item_compra_ordem on item_compra it (actual rows=3 loops=3443)
+--             Buffers: shared hit=17215
+--   after:  Index Only Scan using ix_item_compra_ordem on item_compra it (actual rows=3 loops=3443)
+--             Heap Fetches: 0  Buffers: shared hit=6921
+CREATE INDEX ix_item_compra_ordem ON morva_mat.item_compra (ano_ordem_compra, numero_ordem_compra)
+  INCLUDE (quantidade, quantidade_recebida);
 
 -- One row per recorded delivery of an order.
 CREATE SEQUENCE morva_mat.sq_ordem_compra_entregue;

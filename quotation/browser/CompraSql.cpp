@@ -37,6 +37,22 @@ SELECT /*PRG# 7131*/ e.codigo_empresa,
 
 QStringList sqlProcessos() {
   // %1: the status label expression; %2: the key of the status list.
+  //
+  // The period is a plain range on data_abertura (from the first day's
+  // midnight to the midnight after the last day), compared as timestamps, so
+  // that the company/date index serves it, for a buyer too: under row
+  // security only leak-proof comparisons (timestamp's are, numeric's and the
+  // timestamp/date ones are not) may be used in an index scan ahead of the
+  // company policy.
+  //
+  // The status, the order numbers and the participant counts are looked up
+  // per listed process by its key (OFFSET 0 keeps each lookup a sub-query of
+  // its own, so the status is computed once per row and the view's process
+  // table is reached by key, never read whole). The extension history is
+  // counted in one pass over its table: a buyer's per-row count could not use
+  // its index (row security again). The ticked statuses are read once, as a
+  // list each row's status is checked against: as a join, a short status list
+  // could lead the plan and have the whole list computed once per status.
   const QString text = QString::fromUtf16(uR"(
 SELECT /*PRG# 7131*/ p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,
        p.descricao, p.situacao, p.codigo_usuario, p.codigo_empresa,
@@ -49,11 +65,10 @@ SELECT /*PRG# 7131*/ p.ano_processo, p.numero_processo, p.data_abertura, p.data_
        CONCAT(p.ano_processo, '/', p.numero_processo) processo_compra,
        l.descricao_local,
        u.username nome_usuario,
-       SUBSTR(pkg_cotacao_compra.concatena_ordem_compra(p.ano_processo, p.numero_processo), 1, 100) ordem_compra,
+       SUBSTR(o.ordens_compra, 1, 100) ordem_compra,
        s.codigo_situacao_compra,
        %1 situacao_compra,
-       (SELECT COUNT(*) FROM morva_mat.hist_alt_cotacao_compra h
-         WHERE h.id_cotacao_compra = c.id_cotacao_compra) existe_historico,
+       COALESCE(h.alteracoes, 0) existe_historico,
        COALESCE(f.qtde_encerrada, 0) qtde_encerrada,
        COALESCE(f.qtde_total, 0) qtde_total,
        CONCAT(COALESCE(f.qtde_encerrada, 0), '/', COALESCE(f.qtde_total, 0)) qtde_grid,
@@ -64,16 +79,26 @@ SELECT /*PRG# 7131*/ p.ano_processo, p.numero_processo, p.data_abertura, p.data_
   JOIN morva_mat.cotacao_compra c
     ON c.ano_processo = p.ano_processo AND c.numero_processo = p.numero_processo
   JOIN all_users u ON u.username = p.codigo_usuario
-  JOIN morva_mat.v_situacao_processo_compra s
-    ON s.ano_processo = p.ano_processo AND s.numero_processo = p.numero_processo
+ CROSS JOIN LATERAL (SELECT v.codigo_situacao_compra
+                       FROM morva_mat.v_situacao_processo_compra v
+                      WHERE v.ano_processo = p.ano_processo AND v.numero_processo = p.numero_processo
+                     OFFSET 0) s
   LEFT JOIN morva_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega
-  LEFT JOIN (SELECT cf.id_cotacao_compra, SUM(cf.encerrada) qtde_encerrada, COUNT(*) qtde_total
-               FROM morva_mat.cotacao_compra_fornecedor cf
-              GROUP BY cf.id_cotacao_compra) f
-    ON f.id_cotacao_compra = c.id_cotacao_compra
+  LEFT JOIN LATERAL (SELECT oc.ordens_compra
+                       FROM morva_mat.v_ordem_compra_processo oc
+                      WHERE oc.ano_processo = p.ano_processo AND oc.numero_processo = p.numero_processo
+                     OFFSET 0) o ON true
+  LEFT JOIN LATERAL (SELECT SUM(cf.encerrada) qtde_encerrada, COUNT(*) qtde_total
+                       FROM morva_mat.cotacao_compra_fornecedor cf
+                      WHERE cf.id_cotacao_compra = c.id_cotacao_compra) f ON true
+  LEFT JOIN (SELECT ha.id_cotacao_compra, COUNT(*) alteracoes
+               FROM morva_mat.hist_alt_cotacao_compra ha
+              GROUP BY ha.id_cotacao_compra) h
+    ON h.id_cotacao_compra = c.id_cotacao_compra
  WHERE p.codigo_empresa = :codigo_empresa
-   AND CAST(p.data_abertura AS date) BETWEEN CAST(:data_inicial AS date) AND CAST(:data_final AS date)
-   AND s.codigo_situacao_compra IN (SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %2)
+   AND p.data_abertura >= CAST(CAST(:data_inicial AS date) AS timestamp)
+   AND p.data_abertura < CAST(CAST(:data_final AS date) + 1 AS timestamp)
+   AND s.codigo_situacao_compra = ANY (ARRAY(SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %2))
  ORDER BY c.id_cotacao_compra DESC
 )");
   return sqlLines(text.arg(purchaseStatusLabel(), QString::number(kChaveSituacao)));
