@@ -348,3 +348,49 @@ SELECT /*PRG# 7131*/ l.sequencial_local_entrega AS "Código", l.descricao_local 
 }
 
 }  // namespace morva::quotation::detalhe
+
+namespace morva::quotation::detalhe {
+
+QStringList sqlValorIndice() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ CASE WHEN CAST(:converter AS varchar) = 'N' THEN 1
+            ELSE morva_fin.valor_indice(CAST(:codigo_moeda AS numeric), CAST(:data_base AS timestamp)) END AS fator
+)sql");
+}
+
+QStringList sqlConversaoUnidade() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ 1 AS existe
+  FROM morva_mat.v_conversao_unidade v
+ WHERE v.codigo_material = :codigo_material
+   AND v.unidade_medida_conversao = :unidade
+)sql");
+}
+
+QStringList sqlTotalParticipante() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ COALESCE(CAST(:valor_frete AS numeric), 0) + t.itens
+       + CASE WHEN COALESCE(CAST(:acrescimo AS numeric), 0) = 0 THEN 0
+              WHEN CAST(:tipo_acrescimo AS varchar) = 'P' THEN CAST(:acrescimo AS numeric) / 100 * t.itens
+              ELSE CAST(:acrescimo AS numeric) END
+       - CASE WHEN COALESCE(CAST(:desconto AS numeric), 0) = 0 THEN 0
+              WHEN CAST(:tipo_desconto AS varchar) = 'P' THEN CAST(:desconto AS numeric) / 100 * t.itens
+              ELSE CAST(:desconto AS numeric) END AS valor_total
+  FROM (SELECT COALESCE(SUM(m.valor_total), 0) AS itens
+          FROM morva_mat.cotacao_compra_material m
+         WHERE m.id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor) t
+)sql");
+}
+
+QStringList sqlSituacaoParticipante() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ f.encerrada,
+       (SELECT COUNT(*) FROM morva_mat.cotacao_compra_material m
+         WHERE m.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
+           AND m.valor_total > 0) AS itens_com_valor
+  FROM morva_mat.cotacao_compra_fornecedor f
+ WHERE f.id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor
+)sql");
+}
+
+}  // namespace morva::quotation::detalhe

@@ -78,4 +78,16 @@ QStringList sqlSolicitante();
 // Delivery places for the lookup search ("Código", "Descrição").
 QStringList sqlLocaisEntrega();
 
+// Proposal entry.
+// `Q_ValorIndice`: the factor (`fator`) that turns an amount in :codigo_moeda into
+// the compared amount: 1 when :converter is "N", else the index value on :data_base.
+QStringList sqlValorIndice();
+// A row when :unidade is a conversion unit of :codigo_material.
+QStringList sqlConversaoUnidade();
+// The participant :id_cotacao_compra_fornecedor's total (`valor_total`): its stored
+// item totals with the freight, surcharge and discount given (kinds "P" or "V").
+QStringList sqlTotalParticipante();
+// The participant's closed flag as stored and its count of priced proposal rows.
+QStringList sqlSituacaoParticipante();
+
 }  // namespace morva::quotation::detalhe

@@ -80,6 +80,10 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGri
   Q_Material->afterOpen = [this](Query&) { Q_MaterialAfterOpen(); };
   // A row inserted into the pivot is dropped at once: materials come only from requests.
   Q_Material->afterInsert = [](Query& q) { q.cancel(); };
+  Q_Material->beforePost = [this](Query&) { antesDeGravarMaterial(); };
+  Q_Material->afterPost = [this](Query&) { depoisDeGravarMaterial(); };
+  // Every value keyed in the row being edited re-totals it.
+  connect(Q_Material, &Query::rowChanged, this, [this] { RecalculaTotalItem(); });
   m_contexto.material = Q_Material;
 
   Q_TotalFornecedores = sessionQuery(this, sqld::sqlTotalFornecedores(), QStringLiteral("Q_TotalFornecedores"));

@@ -92,10 +92,7 @@ public:
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> AlterarVencedor;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> AdicionarVencedor;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> CreditoFornecedor;
-    // Proposal entry: closing/reopening a participant, re-totalling it, its
-    // attachment, its payment conditions.
-    std::function<void(TF_CotacaoCompraDetalhe&, int slot)> EncerrarCotacao;
-    std::function<void(TF_CotacaoCompraDetalhe&, int slot)> RetotalizaFornecedor;
+    // Proposal entry: a participant's attachment, its payment conditions.
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> IncluirAnexo;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> ExcluirAnexo;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> AbrirAnexo;
@@ -129,6 +126,19 @@ public:
   // Reads the participant count again, rebuilds the pivot (the slot grids
   // follow it) and reopens the participants.
   void Recarrega();
+
+  // ---- proposal entry ---------------------------------------------------------
+  // Recomputes, in the material row being edited, every slot's item total and
+  // converted total, the row's lowest price ("Valor Ideal", kept when no slot
+  // is priced) and every slot's deviation from it; does nothing otherwise.
+  void RecalculaTotalItem();
+  // Recomputes slot n's participant total from its stored item totals and the
+  // freight, surcharge and discount on screen; leaves the participant in edit.
+  void ValorTotalFornecedor(int n);
+  // Closes or reopens slot n's participant (re-reading its flag first).
+  void EncerrarCotacao(int n);
+  // Refuses (information box, silent abort) once the quotation has a winner.
+  void VerificaCotacaoFechada();
 
   // The suffix of a component name from its last "_" ("_3"), or the whole
   // name when it has none.
@@ -266,6 +276,11 @@ private:
   void abre(morva::db::Query* q, std::initializer_list<morva::db::NamedValue> parametros);
   bool excluiSolicitacaoEscolhida(const QVariant& material, const QVariant& idCotacao);
   void excluiSolicitacoesDoMaterial(const QVariant& material, const QVariant& idCotacao);
+  // Storing a material row: the checks before, the proposal rows after.
+  void antesDeGravarMaterial();
+  void depoisDeGravarMaterial();
+  // The factor of slot n's currency (Q_ValorIndice), kept until the pivot opens again.
+  double fatorDoSlot(int n);
 
   // ---- form state -----------------------------------------------------------
   bool FInserindoFornecedor = false;
@@ -328,6 +343,8 @@ private:
   QString m_hintTexto;
   bool m_temVencedor = false;
   bool m_temOrdemCompra = false;
+  bool m_recalculando = false;
+  QHash<QString, double> m_fatores;  // "slot:currency" -> factor
   // While above 0, GravaFornecedor leaves reading the pivot again to
   // GravaFornecedores (and marks that it is due).
   int m_recargaMaterialAdiada = 0;

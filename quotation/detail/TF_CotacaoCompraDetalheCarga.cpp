@@ -233,8 +233,7 @@ void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(int n) {
   Coluna* s = slot(n);
   if (!s || !s->temParticipante()) return;
   s->ajustaFrete();
-  if (s->participante()->isEditing())
-    if (const auto& g = ganchos().RetotalizaFornecedor) g(*this, n);
+  if (s->participante()->isEditing()) ValorTotalFornecedor(n);
 }
 
 void TF_CotacaoCompraDetalhe::ComboPropostaClick(int n) {
@@ -329,6 +328,7 @@ void TF_CotacaoCompraDetalhe::MontaConsultaMateriais() {
 
 void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen() {
   Query* m = Q_Material;
+  m_fatores.clear();  // the conversion may have changed with the participants
   // Where the winner marks are, for the cell colours painted from now on.
   const morva::db::Field* vencedor = m->findField(k("vencedor"));
   m_contexto.colunaVencedor = vencedor ? vencedor->index() : -1;

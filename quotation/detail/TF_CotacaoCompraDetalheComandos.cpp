@@ -130,7 +130,7 @@ void TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick() {
   GravaFornecedores(
       [this](int n) {
         if (!slotComFornecedor(n)) return false;
-        if (const auto& g = ganchos().RetotalizaFornecedor) g(*this, n);
+        ValorTotalFornecedor(n);
         return true;
       },
       true);
@@ -340,7 +340,7 @@ void TF_CotacaoCompraDetalhe::comandoDaColuna(int n, Coluna::Comando c) {
     case C::EnviarProposta: gancho = &Ganchos::EnviarProposta; break;
     case C::AlterarVencedor: gancho = &Ganchos::AlterarVencedor; break;
     case C::AdicionarVencedor: gancho = &Ganchos::AdicionarVencedor; break;
-    case C::EncerrarCotacao: gancho = &Ganchos::EncerrarCotacao; break;
+    case C::EncerrarCotacao: return EncerrarCotacao(n);
   }
   if (!gancho) return;
   if (const auto& g = ganchos().*gancho) g(*this, n);

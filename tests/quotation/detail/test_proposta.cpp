@@ -1,0 +1,224 @@
+// Proposal entry on the quotation detail, through its screen and the
+// reference database: item totals, the lowest price and the deviations of the
+// row being edited, storing a material row (only what this buyer changed, and
+// never over another buyer's change), the participant's total, and closing a
+// participant's proposal with its guards.
+#include <QPushButton>
+#include <QtTest>
+
+#include "platform/db/Query.h"
+#include "platform/ui/CommandGuard.h"
+#include "platform/ui/testing/ScriptedDialogService.h"
+#include "quotation/detail/MaterialPivot.h"
+#include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "tests/quotation/detail/DetalheFixture.h"
+
+using morva::db::Query;
+using morva::quotation::colunaFornecedor;
+using morva::test::ListaProcessos;
+using morva::test::quandoAberto;
+using morva::test::sqlParticipante;
+using morva::test::sqlPreco;
+using morva::test::sqlProcesso;
+using morva::test::sqlSolicitacao;
+using morva::ui::testing::ScriptedDialogService;
+
+namespace {
+
+const QString kSaiaEEntre =
+    QStringLiteral("Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ");
+
+// Sets slot n's fields of the current material row (editing it).
+void digita(Query& m, int n, const QList<QPair<const char*, QVariant>>& campos) {
+  m.edit();
+  for (const auto& [campo, valor] : campos) m.fieldByName(colunaFornecedor(QLatin1String(campo), n)).setValue(valor);
+}
+
+double campo(Query& m, const char* nome, int n = 0) {
+  return m.fieldByName(n ? colunaFornecedor(QLatin1String(nome), n) : QLatin1String(nome)).asFloat();
+}
+
+// Stores the pending material row as leaving the grid does (a refusal is
+// reported to the dialog service, not thrown).
+bool grava(TF_CotacaoCompraDetalhe& f) {
+  return morva::ui::runGuarded([&] { f.PostaMaterial(); }, &f);
+}
+
+}  // namespace
+
+class TestProposta : public QObject {
+  Q_OBJECT
+private slots:
+  void totalDoItem_data();
+  void totalDoItem();
+  void totalDoParticipante();
+  void outroCompradorNoMesmoMaterial();
+  void encerrarParticipante();
+};
+
+void TestProposta::totalDoItem_data() {
+  QTest::addColumn<QString>("tipo");
+  QTest::addColumn<double>("quantidade");
+  QTest::addColumn<double>("total");
+  QTest::addColumn<QString>("gravado");
+  // ICMS 18, IPI 5, unit price 2.5, ST 1, discount 2, no surcharge.
+  QTest::newRow("percent") << "%" << 10.0 << 29.75 << "P";  // 10 x 2.5 x 23 / 100 + 25 + 1 - 2
+  QTest::newRow("amount") << "$" << 10.0 << 47.0 << "V";    // 23 + 25 + 1 - 2, whatever the quantity
+  QTest::newRow("amount, one") << "$" << 1.0 << 24.5 << "V";
+}
+
+// The row's totals while it is edited, its lowest price and the deviations;
+// stored, the proposal row holds them and the participant's total follows.
+void TestProposta::totalDoItem() {
+  QFETCH(QString, tipo);
+  QFETCH(double, quantidade);
+  QFETCH(double, total);
+  QFETCH(QString, gravado);
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1401) + sqlSolicitacao(1401, 1, 1, 10) + sqlParticipante(1401, 1, 1) +
+            sqlParticipante(1401, 2, 2) + sqlPreco(1401, 2, 1, 5.95));  // slot 2: 10 x 5.95 = 59.50
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1401));
+  TF_CotacaoCompraDetalhe f;
+  double naTela = -1, menor = -1, desvio1 = -1, desvio2 = -1, participante = -1;
+  bool gravou = false;
+  quandoAberto(&f, [&] {
+    Query& m = *f.material();
+    digita(m, 1, {{"tipo_imposto", tipo}, {"percentual_icms", 18}, {"valor_imposto", 5},
+                  {"quantidade_compra", quantidade}, {"valor_unitario", 2.5}, {"valor_icms_st", 1},
+                  {"valor_desconto", 2}, {"valor_acrescimo", 0}});
+    naTela = campo(m, "valor_total", 1);
+    menor = campo(m, "menor_valor");
+    desvio1 = campo(m, "percentual_menor_valor", 1);
+    desvio2 = campo(m, "percentual_menor_valor", 2);
+    gravou = grava(f);
+    participante = f.QueryFornecedor(1)->fieldByName(QStringLiteral("valor_total")).asFloat();
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(dialogs.messageTexts(), QStringList());
+  QVERIFY(gravou);
+  QCOMPARE(naTela, total);
+  QCOMPARE(menor, qMin(total, 59.5));
+  QCOMPARE(desvio1, total < 59.5 ? 0.0 : (total - 59.5) * 100 / 59.5);
+  QCOMPARE(desvio2, total < 59.5 ? (59.5 - total) * 100 / total : 0.0);
+  QCOMPARE(participante, total);
+  QCOMPARE(s.db.rows("SELECT trim_scale(m.valor_total), m.tipo_imposto, trim_scale(m.quantidade_compra) FROM morva_mat.cotacao_compra_material m "
+                     "JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor) "
+                     "JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) "
+                     "WHERE c.numero_processo = 1401 AND f.codigo_fornecedor = 99001"),
+           QStringList({QStringLiteral("%1|%2|%3").arg(total).arg(gravado).arg(quantidade)}));
+}
+
+// Items 1000, freight 50, a 20 "$" surcharge and a 10 "%" discount: 970.
+void TestProposta::totalDoParticipante() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1402) + sqlSolicitacao(1402, 1, 1, 10) + sqlParticipante(1402, 1, 1) +
+            sqlPreco(1402, 1, 1, 100) +
+            "UPDATE morva_mat.cotacao_compra_fornecedor SET valor_frete = 50, acrescimo = 20, tipo_acrescimo = 'V', "
+            "desconto = 10, tipo_desconto = 'P', tipo_frete = 'F' WHERE codigo_fornecedor = 99001;");
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1402));
+  TF_CotacaoCompraDetalhe f;
+  double total = -1;
+  bool editando = false;
+  quandoAberto(&f, [&] {
+    f.ValorTotalFornecedor(1);
+    total = f.QueryFornecedor(1)->fieldByName(QStringLiteral("valor_total")).asFloat();
+    editando = f.QueryFornecedor(1)->isEditing();
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(total, 970.0);
+  QVERIFY(editando);
+}
+
+// Another buyer stored a new unit price of this participant's material after
+// this screen read it: keying the same field is refused with nothing written,
+// and the row keeps what was keyed. A field the other buyer did not touch is
+// stored beside his change.
+void TestProposta::outroCompradorNoMesmoMaterial() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1403) + sqlSolicitacao(1403, 14031, 1, 10) + sqlSolicitacao(1403, 14032, 2, 5) +
+            sqlParticipante(1403, 1, 1) + sqlPreco(1403, 1, 1, 3) + sqlPreco(1403, 1, 2, 4));
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1403));
+  TF_CotacaoCompraDetalhe f;
+  bool primeira = true, segunda = false, emEdicao = false;
+  double digitado = 0;
+  quandoAberto(&f, [&] {
+    s.db.exec("UPDATE morva_mat.cotacao_compra_material SET valor_unitario = 3.5, valor_total = 35 "
+              "WHERE codigo_material = 99101; "
+              "UPDATE morva_mat.cotacao_compra_material SET valor_unitario = 4.5, valor_total = 22.5 "
+              "WHERE codigo_material = 99102;");
+    Query& m = *f.material();
+    QVERIFY(m.locate(QStringLiteral("codigo_material"), 99101.0));
+    digita(m, 1, {{"valor_unitario", 2.8}});
+    primeira = grava(f);
+    emEdicao = m.isEditing();
+    digitado = campo(m, "valor_unitario", 1);
+    m.cancel();
+    QVERIFY(m.locate(QStringLiteral("codigo_material"), 99102.0));
+    digita(m, 1, {{"marca", QStringLiteral("TRAMONTINA")}});
+    segunda = grava(f);
+  });
+  f.AlteraRegistro(&lista.q);
+  QVERIFY(!primeira);
+  QVERIFY(emEdicao);
+  QCOMPARE(digitado, 2.8);
+  QCOMPARE(dialogs.messageTexts().size(), 1);
+  QVERIFY2(dialogs.messageTexts().value(0).endsWith(kSaiaEEntre), qPrintable(dialogs.messageTexts().value(0)));
+  QVERIFY(segunda);
+  QCOMPARE(s.db.rows("SELECT m.codigo_material, m.valor_unitario, m.valor_total, COALESCE(m.marca, '-') "
+                     "FROM morva_mat.cotacao_compra_material m JOIN morva_mat.cotacao_compra_fornecedor f "
+                     "USING (id_cotacao_compra_fornecedor) JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) "
+                     "WHERE c.numero_processo = 1403 ORDER BY 1"),
+           QStringList({"99101|3.5|35|-", "99102|4.5|22.5|TRAMONTINA"}));
+}
+
+// Closing a participant: the terms first, priced rows, a validity date not in
+// the past, and a flag nobody changed meanwhile; then it is stored closed.
+void TestProposta::encerrarParticipante() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1404) + sqlSolicitacao(1404, 1, 1, 10) + sqlParticipante(1404, 1, 1) +
+            sqlParticipante(1404, 2, 2) + sqlParticipante(1404, 3, 3) + sqlParticipante(1404, 4, 4) +
+            sqlPreco(1404, 2, 1, 3) + sqlPreco(1404, 3, 1, 4) + sqlPreco(1404, 4, 1, 5) +
+            "UPDATE morva_mat.cotacao_compra_fornecedor SET prazo_entrega = 0, id_condicao_pagamento_compra = "
+            "(SELECT MIN(id_condicao_pagamento_compra) FROM morva_mat.condicao_pagamento_compra "
+            " WHERE codigo_fornecedor IS NULL) WHERE codigo_fornecedor IN (99002, 99003, 99004);"
+            "UPDATE morva_mat.cotacao_compra_fornecedor SET data_validade = CURRENT_DATE - 1 "
+            "WHERE codigo_fornecedor = 99003;");
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1404));
+  TF_CotacaoCompraDetalhe f;
+  QStringList mensagens;
+  auto encerra = [&](int n) {
+    const int antes = dialogs.messageTexts().size();
+    f.componenteSlot<QPushButton>(QStringLiteral("btnEncerrarCotacao"), n)->click();
+    mensagens << dialogs.messageTexts().mid(antes).join(u'|');
+  };
+  quandoAberto(&f, [&] {
+    encerra(1);  // no terms
+    // Another buyer closes slot 4 behind this screen.
+    s.db.exec("UPDATE morva_mat.cotacao_compra_fornecedor SET encerrada = 1 WHERE codigo_fornecedor = 99004");
+    encerra(4);
+    encerra(3);  // validity in the past
+    encerra(2);
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(mensagens,
+           QStringList({"É necessário informar os Prazos! ",
+                        "Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de "
+                        "Compra para Atualizar a sua tela! ",
+                        "A Data de Validade deve ser maior ou igual a data atual! ", ""}));
+  QCOMPARE(s.db.rows("SELECT f.codigo_fornecedor, f.encerrada, f.valor_total FROM morva_mat.cotacao_compra_fornecedor f "
+                     "JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.numero_processo = 1404 "
+                     "ORDER BY 1"),
+           // Slot 3 stays open; its recomputed total is stored with it when the form closes.
+           QStringList({"99001|0|0", "99002|1|30", "99003|0|40", "99004|1|0"}));
+}
+
+QTEST_MAIN(TestProposta)
+#include "test_proposta.moc"
