@@ -57,4 +57,17 @@ QString DbError::message() const {
   return s;
 }
 
+namespace {
+const char kRowNotFound[] = "The record was changed or deleted by another user.";
+}
+
+DbError DbError::rowNotFound(const QString& statement, const QString& dataSet) {
+  return DbError(QStringLiteral("Update failed: the %1 statement of %2 matched no row").arg(statement, dataSet),
+                 QString(), QString::fromLatin1(kRowNotFound));
+}
+
+bool isRowNotFound(const DbError& e) {
+  return e.sqlState().isEmpty() && e.detail() == QLatin1String(kRowNotFound);
+}
+
 }  // namespace morva::db

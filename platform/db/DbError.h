@@ -29,6 +29,10 @@ public:
   // A failure of the connection itself (no result available).
   static DbError fromConnection(const pg_conn* conn, const QString& fallback = {});
 
+  // An update-set statement that matched no row: the row was changed or
+  // deleted by another user since it was read.
+  static DbError rowNotFound(const QString& statement, const QString& dataSet);
+
   QString message() const;
   QString sqlState() const { return m_sqlState; }
   QString primary() const { return m_primary; }
@@ -42,5 +46,8 @@ private:
   QString m_primary, m_sqlState, m_detail, m_hint, m_severity;
   QByteArray m_what;
 };
+
+// Whether `e` is rowNotFound's failure.
+bool isRowNotFound(const DbError& e);
 
 }  // namespace morva::db

@@ -798,9 +798,7 @@ void Query::writeRow(const Row& row, const UpdateStatement& statement) {
   const QByteArray status(PQcmdStatus(r.get()));
   const bool dml = status.startsWith("UPDATE") || status.startsWith("DELETE") || status.startsWith("INSERT");
   if (dml && QByteArray(PQcmdTuples(r.get())).toLongLong() == 0) {
-    throw DbError(QStringLiteral("Update failed: the %1 statement of %2 matched no row")
-                      .arg(statement.name, objectName()),
-                  QString(), QStringLiteral("The record was changed or deleted by another user."));
+    throw DbError::rowNotFound(statement.name, objectName());
   }
 }
 

@@ -53,28 +53,40 @@ QStringList sqlFornecedor() { return participantes() << QStringLiteral("   AND f
 QStringList sqlFornecedores() { return participantes() << QStringLiteral(" ORDER BY f.ordem"); }
 
 QStringList sqlFornecedorModify() {
-  return db::sqlLines(uR"sql(
-UPDATE MORVA_MAT.COTACAO_COMPRA_FORNECEDOR SET
-  CODIGO_MOEDA = :CODIGO_MOEDA,
-  TIPO_FRETE = :TIPO_FRETE,
-  VALOR_FRETE = :VALOR_FRETE,
-  DESCONTO = :DESCONTO,
-  ACRESCIMO = :ACRESCIMO,
-  TIPO_ACRESCIMO = :TIPO_ACRESCIMO,
-  PRAZO_ENTREGA = :PRAZO_ENTREGA,
-  VALOR_TOTAL = :VALOR_TOTAL,
-  ENCERRADA = :ENCERRADA,
-  TIPO_DESCONTO = :TIPO_DESCONTO,
-  DATA_VALIDADE = :DATA_VALIDADE,
-  OBSERVACAO = :OBSERVACAO,
-  ENVIOU_PROPOSTA = :ENVIOU_PROPOSTA,
-  SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA,
-  ID_CONDICAO_PAGAMENTO_COMPRA = :ID_CONDICAO_PAGAMENTO_COMPRA,
-  NOME_ANEXO = :NOME_ANEXO,
-  FORMATO_ENVIO = :FORMATO_ENVIO,
-  OBSERVACAO_FORNECEDOR = :OBSERVACAO_FORNECEDOR
-WHERE ID_COTACAO_COMPRA_FORNECEDOR = :OLD_ID_COTACAO_COMPRA_FORNECEDOR
-)sql");
+  // Each column is written only when this screen changed it, and the row is
+  // matched only when every column it changed still holds what the screen
+  // read: another buyer's change of the same field makes the statement match
+  // no row (and the store fail), a change of another field survives. The total
+  // is recomputed from the stored proposal rows and is written whenever it
+  // changed, without that check.
+  struct Coluna {
+    const char* nome;
+    const char* tipo;
+    bool confere;
+  };
+  static constexpr Coluna colunas[] = {
+      {"CODIGO_MOEDA", "numeric", true},         {"TIPO_FRETE", "varchar", true},
+      {"VALOR_FRETE", "numeric", true},          {"DESCONTO", "numeric", true},
+      {"ACRESCIMO", "numeric", true},            {"TIPO_ACRESCIMO", "varchar", true},
+      {"PRAZO_ENTREGA", "numeric", true},        {"VALOR_TOTAL", "numeric", false},
+      {"ENCERRADA", "numeric", true},            {"TIPO_DESCONTO", "varchar", true},
+      {"DATA_VALIDADE", "timestamp", true},      {"OBSERVACAO", "varchar", true},
+      {"ENVIOU_PROPOSTA", "numeric", true},      {"SEQUENCIAL_LOCAL_ENTREGA", "numeric", true},
+      {"ID_CONDICAO_PAGAMENTO_COMPRA", "numeric", true}, {"NOME_ANEXO", "varchar", true},
+      {"FORMATO_ENVIO", "varchar", true},        {"OBSERVACAO_FORNECEDOR", "varchar", true},
+  };
+  QStringList sets, confere;
+  for (const Coluna& c : colunas) {
+    const QString nome = QLatin1String(c.nome), tipo = QLatin1String(c.tipo);
+    const QString novo = QStringLiteral("CAST(:%1 AS %2)").arg(nome, tipo);
+    const QString lido = QStringLiteral("CAST(:OLD_%1 AS %2)").arg(nome, tipo);
+    sets << QStringLiteral("  %1 = CASE WHEN %2 IS NOT DISTINCT FROM %3 THEN %1 ELSE %2 END").arg(nome, novo, lido);
+    if (c.confere)
+      confere << QStringLiteral("   AND (%2 IS NOT DISTINCT FROM %3 OR %1 IS NOT DISTINCT FROM %3)").arg(nome, novo, lido);
+  }
+  for (int i = 0; i + 1 < sets.size(); ++i) sets[i] += u',';
+  return QStringList{QStringLiteral("UPDATE MORVA_MAT.COTACAO_COMPRA_FORNECEDOR SET")} + sets +
+         QStringList{QStringLiteral(" WHERE ID_COTACAO_COMPRA_FORNECEDOR = :OLD_ID_COTACAO_COMPRA_FORNECEDOR")} + confere;
 }
 
 QStringList sqlFornecedorInsert() {

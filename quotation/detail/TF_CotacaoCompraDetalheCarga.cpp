@@ -15,6 +15,7 @@
 #include "boundary/shared/SharedRoutines.h"
 #include "framework/base/TF_Loading.h"
 #include "framework/records/DBControls.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/i18n/NumberFormat.h"
 #include "platform/ui/BusyScopes.h"
@@ -260,15 +261,23 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
     }
     return false;
   }();
-  // On failure the user's input stays, in edit state.
-  morva::db::applyCachedUpdates(q, morva::db::Transaction::CommitJoined, morva::db::OnSaveFailure::GiveBackEdit, {},
-                                [&] {
-                                  if (!prazoAlterado || !m_temOrdemCompra) return;
-                                  std::unique_ptr<Query> a(morva::sessionQuery(nullptr, sqld::sqlAlterarOrdemCompra()));
-                                  morva::db::bindValues(*a, {{k("ano_processo"), anoProcesso()},
-                                                             {k("numero_processo"), numeroProcesso()}});
-                                  a->execSql();
-                                });
+  // On failure the user's input stays, in edit state. A store that matched no
+  // row met another buyer's change of a field this screen changed too.
+  try {
+    morva::db::applyCachedUpdates(q, morva::db::Transaction::CommitJoined, morva::db::OnSaveFailure::GiveBackEdit, {},
+                                  [&] {
+                                    if (!prazoAlterado || !m_temOrdemCompra) return;
+                                    std::unique_ptr<Query> a(morva::sessionQuery(nullptr, sqld::sqlAlterarOrdemCompra()));
+                                    morva::db::bindValues(*a, {{k("ano_processo"), anoProcesso()},
+                                                               {k("numero_processo"), numeroProcesso()}});
+                                    a->execSql();
+                                  });
+  } catch (const morva::db::DbError& e) {
+    if (!morva::db::isRowNotFound(e)) throw;
+    throw morva::db::DbError(tr("Os dados do participante %1 foram alterados por outro usuário. Por favor, saia e "
+                                "entre novamente neste Processo de Compra para Atualizar sua tela! ")
+                                 .arg(q.fieldByName(k("razao_social_fornecedor")).asString()));
+  }
   if (m_recargaMaterialAdiada > 0) {
     m_materialARecarregar = true;
   } else if (Q_Material->isActive()) {

@@ -53,6 +53,7 @@ private slots:
   void totalDoItem();
   void totalDoParticipante();
   void outroCompradorNoMesmoMaterial();
+  void doisCompradoresNoParticipante();
   void encerrarParticipante();
 };
 
@@ -175,6 +176,54 @@ void TestProposta::outroCompradorNoMesmoMaterial() {
                      "USING (id_cotacao_compra_fornecedor) JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) "
                      "WHERE c.numero_processo = 1403 ORDER BY 1"),
            QStringList({"99101|3.5|35|-", "99102|4.5|22.5|TRAMONTINA"}));
+}
+
+// Another buyer stored a discount and a note on both participants after this
+// screen read them: this buyer's freight of slot 1 is stored beside them; his
+// discount of slot 2 is refused with nothing written, and slot 2 keeps it in
+// edit.
+void TestProposta::doisCompradoresNoParticipante() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1405) + sqlSolicitacao(1405, 14051, 1, 10) + sqlParticipante(1405, 1, 1) +
+            sqlParticipante(1405, 2, 2));
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1405));
+  TF_CotacaoCompraDetalhe f;
+  bool frete = false, desconto = true, emEdicao = false;
+  double digitado = 0;
+  quandoAberto(&f, [&] {
+    s.db.exec("UPDATE morva_mat.cotacao_compra_fornecedor SET observacao_fornecedor = 'DO OUTRO', desconto = 7 "
+              "WHERE codigo_fornecedor IN (99001, 99002)");
+    Query& f1 = *f.QueryFornecedor(1);
+    f1.edit();
+    f1.fieldByName(QStringLiteral("valor_frete")).setValue(12.5);
+    frete = morva::ui::runGuarded([&] { f1.post(); }, &f);
+    Query& f2 = *f.QueryFornecedor(2);
+    f2.edit();
+    f2.fieldByName(QStringLiteral("desconto")).setValue(3);
+    desconto = morva::ui::runGuarded([&] { f2.post(); }, &f);
+    emEdicao = f2.isEditing();
+    digitado = f2.fieldByName(QStringLiteral("desconto")).asFloat();
+    f2.cancel();
+  });
+  f.AlteraRegistro(&lista.q);
+  QVERIFY(frete);
+  QVERIFY(!desconto);
+  QVERIFY(emEdicao);
+  QCOMPARE(digitado, 3.0);
+  // Refused when keyed, and again when the form closes with the change still pending.
+  const QStringList mensagens = dialogs.messageTexts();
+  QVERIFY(!mensagens.isEmpty());
+  QVERIFY2(mensagens.first().startsWith(QStringLiteral("Os dados do participante FORNECEDOR TESTE 99002 ")) &&
+               mensagens.first().endsWith(kSaiaEEntre),
+           qPrintable(mensagens.first()));
+  QCOMPARE(mensagens.count(mensagens.first()), mensagens.size());
+  QCOMPARE(s.db.rows("SELECT f.codigo_fornecedor, trim_scale(f.valor_frete), trim_scale(f.desconto), "
+                     "f.observacao_fornecedor FROM morva_mat.cotacao_compra_fornecedor f "
+                     "JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.numero_processo = 1405 "
+                     "ORDER BY 1"),
+           QStringList({"99001|12.5|7|DO OUTRO", "99002|0|7|DO OUTRO"}));
 }
 
 // Closing a participant: the terms first, priced rows, a validity date not in
