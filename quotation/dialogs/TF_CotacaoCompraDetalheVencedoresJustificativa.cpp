@@ -26,6 +26,7 @@ QString k(const char* nome) { return QString::fromLatin1(nome); }
 QPlainTextEdit* memo(QWidget* parent, const QString& nome, int maximo) {
   auto* m = new QPlainTextEdit(parent);
   m->setObjectName(nome);
+  m->setMinimumHeight(24);
   QObject::connect(m, &QPlainTextEdit::textChanged, m, [m, maximo] {
     const QString t = m->toPlainText();
     if (t.size() <= maximo) return;
@@ -68,13 +69,11 @@ TF_CotacaoCompraDetalheVencedoresJustificativa::TF_CotacaoCompraDetalheVencedore
   GroupBoxQuantidade->setVisible(m_vencedores->quantidade);
   // A quantity justification cannot be skipped.
   B_Cancela->setVisible(!m_vencedores->quantidade);
-  const int altura = m_vencedores->quantidade ? kAlturaComQuantidade : kAlturaSemQuantidade;
-  resize(480, altura);
+  resize(480, m_vencedores->quantidade ? kAlturaComQuantidade : kAlturaSemQuantidade);
 }
 
 void TF_CotacaoCompraDetalheVencedoresJustificativa::FormShow() {
-  const int altura = m_vencedores->quantidade ? kAlturaComQuantidade : kAlturaSemQuantidade;
-  resize(width(), altura);
+  setFixedHeight(m_vencedores->quantidade ? kAlturaComQuantidade : kAlturaSemQuantidade);
 }
 
 void TF_CotacaoCompraDetalheVencedoresJustificativa::B_OKClick() {
