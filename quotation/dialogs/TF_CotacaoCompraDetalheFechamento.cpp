@@ -99,7 +99,7 @@ TF_CotacaoCompraDetalheFechamento::~TF_CotacaoCompraDetalheFechamento() = defaul
 void TF_CotacaoCompraDetalheFechamento::buildForm() {
   b_DesfazerFechamento = addToolButton(QStringLiteral("b_DesfazerFechamento"));
   b_EnviarAprovacao = addToolButton(QStringLiteral("b_EnviarAprovacao"));
-  for (QToolButton* b : {b_DesfazerFechamento, b_EnviarAprovacao}) b->setFixedWidth(130);
+  for (QToolButton* b : {b_DesfazerFechamento, b_EnviarAprovacao}) b->setFixedWidth(150);
   texts().caption(b_DesfazerFechamento, [] { return tr("&Desfazer Fechamento"); });
   texts().caption(b_EnviarAprovacao, [] { return tr("&Enviar Aprovação"); });
   texts().hint(b_EnviarAprovacao, [] { return tr("Enviar para Aprovação"); });
@@ -179,12 +179,16 @@ void TF_CotacaoCompraDetalheFechamento::buildForm() {
   lblTotalParcelas->setAlignment(Qt::AlignRight);
   lc->addWidget(lblTotalParcelas, 2, 0);
   meio->addWidget(condicao, 1);
-  corpo->addLayout(meio);
+  corpo->addLayout(meio, 1);
 
   m_gradeParcelas = new morva::ui::GridAdapter(cxGridParcelas, Q_CondicaoPagamento);
   m_gradeParcelas->setParent(this);
-  m_gradeParcelas->addColumn(k("DATA_VENCIMENTO"), [] { return tr("Data Pagamento"); }).readOnly = true;
-  m_gradeParcelas->addColumn(k("VALOR_PARCELA"), [] { return tr("Valor Parcela"); }).readOnly = true;
+  auto& vencimento = m_gradeParcelas->addColumn(k("DATA_VENCIMENTO"), [] { return tr("Data Pagamento"); });
+  vencimento.readOnly = true;
+  vencimento.width = 120;
+  auto& valor = m_gradeParcelas->addColumn(k("VALOR_PARCELA"), [] { return tr("Valor Parcela"); });
+  valor.readOnly = true;
+  valor.width = 120;
   connect(Q_CondicaoPagamento, &Query::rowsReset, this, [this] { atualizaTotalParcelas(); });
   connect(Q_CondicaoPagamento, &Query::rowChanged, this, [this] { atualizaTotalParcelas(); });
 
@@ -196,21 +200,31 @@ void TF_CotacaoCompraDetalheFechamento::buildForm() {
   cxGridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
   cxGridItens->verticalHeader()->hide();
   (new QVBoxLayout(itens))->addWidget(cxGridItens);
-  corpo->addWidget(itens, 1);
+  corpo->addWidget(itens, 2);
   m_gradeItens = new morva::ui::GridAdapter(cxGridItens, Q_Materiais);
   m_gradeItens->setParent(this);
-  m_gradeItens->addColumn(k("CODIGO_MATERIAL"), [] { return tr("Material"); }).readOnly = true;
-  auto& descricao = m_gradeItens->addColumn(k("MATERIAL"), [] { return tr("Descrição"); });
-  descricao.readOnly = true;
-  descricao.width = 260;
-  m_gradeItens->addColumn(k("MARCA"), [] { return tr("Marca"); }).readOnly = true;
-  m_gradeItens->addColumn(k("QUANTIDADE"), [] { return tr("Qtde"); }).readOnly = true;
-  m_gradeItens->addColumn(k("UNIDADE_MEDIDA"), [] { return tr("Und"); }).readOnly = true;
-  m_gradeItens->addColumn(k("VALOR_UNITARIO"), [] { return tr("Vlr. Unit."); }).readOnly = true;
-  m_gradeItens->addColumn(k("PERCENTUAL_ICMS"), [] { return tr("%ICMS"); }).readOnly = true;
-  m_gradeItens->addColumn(k("PERCENTUAL_IPI"), [] { return tr("%IPI"); }).readOnly = true;
-  m_gradeItens->addColumn(k("VALOR_ICMS_ST"), [] { return tr("ST"); }).readOnly = true;
-  m_gradeItens->addColumn(k("VALOR"), [] { return tr("Valor Total"); }).readOnly = true;
+  struct Coluna {
+    const char* campo;
+    morva::i18n::TextSource titulo;
+    int largura;
+  };
+  const Coluna colunas[] = {
+      {"CODIGO_MATERIAL", [] { return tr("Material"); }, 70},
+      {"MATERIAL", [] { return tr("Descrição"); }, 250},
+      {"MARCA", [] { return tr("Marca"); }, 100},
+      {"QUANTIDADE", [] { return tr("Qtde"); }, 70},
+      {"UNIDADE_MEDIDA", [] { return tr("Und"); }, 45},
+      {"VALOR_UNITARIO", [] { return tr("Vlr. Unit."); }, 90},
+      {"PERCENTUAL_ICMS", [] { return tr("%ICMS"); }, 60},
+      {"PERCENTUAL_IPI", [] { return tr("%IPI"); }, 60},
+      {"VALOR_ICMS_ST", [] { return tr("ST"); }, 70},
+      {"VALOR", [] { return tr("Valor Total"); }, 100},
+  };
+  for (const Coluna& c : colunas) {
+    morva::ui::GridColumn& g = m_gradeItens->addColumn(k(c.campo), c.titulo);
+    g.readOnly = true;
+    g.width = c.largura;
+  }
 
   // Totals.
   auto* totais = new QGridLayout;
@@ -238,7 +252,7 @@ void TF_CotacaoCompraDetalheFechamento::buildForm() {
   negrito.setBold(true);
   edtTotalCompra->setFont(negrito);
   corpo->addLayout(totais);
-  resize(900, 620);
+  resize(1000, 660);
 }
 
 // ---------------------------------------------------------------------------

@@ -28,7 +28,7 @@ TF_CotacaoCompraDetalheVencedores::TF_CotacaoCompraDetalheVencedores(
     : TFilter(parent), m_contexto(contexto) {
   setObjectName(QStringLiteral("F_CotacaoCompraDetalheVencedores"));
   texts().caption(this, [] { return tr("Vencedores"); });
-  resize(520, 300);
+  resize(600, 300);
 
   Q_Vencedores = morva::sessionQuery(this, sql::sqlVencedores(), QStringLiteral("Q_Vencedores"));
   Upd_Vencedores = new morva::db::UpdateSet(this);
@@ -52,7 +52,7 @@ TF_CotacaoCompraDetalheVencedores::TF_CotacaoCompraDetalheVencedores(
   m_grade->addColumn(k("CODIGO_FORNECEDOR"), [] { return tr("Código"); }).readOnly = true;
   auto& nome = m_grade->addColumn(k("NOME_FANTASIA"), [] { return tr("Fornecedor"); });
   nome.readOnly = true;
-  nome.width = 240;
+  nome.width = 260;
   m_grade->addColumn(k("QUANTIDADE"), [] { return tr("Quantidade"); }).displayFormat = QStringLiteral(",0.00");
   m_grade->addCheckBox(k("VENCEDOR"), [] { return tr("Vencedor"); }, 1, 0).postAtOnce = true;
   m_grade->setCellStyle([this](int row, const morva::ui::GridColumn&, morva::ui::CellStyle& style) {

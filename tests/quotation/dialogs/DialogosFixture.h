@@ -103,14 +103,19 @@ inline quotation::ContextoMaterial contextoMaterial(const TestDatabase& db, Regi
   return c;
 }
 
-// A closed process `numero` with participants 99001 and 99002 and the
-// payment form 9930 (30 days); its orders come from sqlOrdem.
+// A closed process `numero` with participants 99001 (payment condition
+// "28 DIAS") and 99002 ("30/60 DIAS") and the payment form 9930 (30 days);
+// its orders come from sqlOrdem.
 inline QString sqlProcessoFechado(int numero) {
   return sqlProcesso(numero) + sqlParticipante(numero, 1, 1, 1, 1) + sqlParticipante(numero, 2, 2, 1, 1) +
          QStringLiteral(
              "INSERT INTO morva_mat.forma_pagamento (codigo_forma_pagamento, descricao, data, dias)"
              "  SELECT 9930, '30 DIAS TESTE', '0', 30 WHERE NOT EXISTS"
-             "  (SELECT 1 FROM morva_mat.forma_pagamento WHERE codigo_forma_pagamento = 9930);");
+             "  (SELECT 1 FROM morva_mat.forma_pagamento WHERE codigo_forma_pagamento = 9930);"
+             "UPDATE morva_mat.cotacao_compra_fornecedor f SET id_condicao_pagamento_compra ="
+             "  CASE f.codigo_fornecedor WHEN 99001 THEN 2 ELSE 3 END FROM morva_mat.cotacao_compra c"
+             "  WHERE c.id_cotacao_compra = f.id_cotacao_compra AND c.numero_processo = %1;")
+             .arg(numero);
 }
 
 // The order 2024/`ordem` of supplier 99000 + f in process `numero`: one

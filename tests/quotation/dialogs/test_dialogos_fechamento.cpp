@@ -109,6 +109,7 @@ void TestDialogosFechamento::umaAbaPorOrdemComOsTotaisDoBanco() {
   QCOMPARE(texto(&f, "edtDataEmissao"), QStringLiteral("11/03/2024"));
   QCOMPARE(texto(&f, "edtPrevisaoEntrega"), QStringLiteral("21/03/2024"));
   QCOMPARE(ctl<QPlainTextEdit>(&f, "memoObservacao")->toPlainText(), QStringLiteral("ENTREGA NO ALMOXARIFADO 9001"));
+  QCOMPARE(texto(&f, "edtCondicaoPagamento"), QStringLiteral("28 DIAS"));
   QCOMPARE(texto(&f, "edtSubTotal"), QStringLiteral("90,92"));
   QCOMPARE(texto(&f, "edtICMS"), QStringLiteral("9,09"));
   QCOMPARE(texto(&f, "edtTotalCompra"), QStringLiteral("100,01"));
@@ -122,6 +123,7 @@ void TestDialogosFechamento::umaAbaPorOrdemComOsTotaisDoBanco() {
 
   tab->setCurrentIndex(1);
   QCOMPARE(texto(&f, "edtFornecedor"), QStringLiteral("99002 - FORNECEDOR TESTE 99002"));
+  QCOMPARE(texto(&f, "edtCondicaoPagamento"), QStringLiteral("30/60 DIAS"));
   QCOMPARE(texto(&f, "edtSubTotal"), QStringLiteral("1.200,00"));
   QCOMPARE(texto(&f, "edtTotalCompra"), QStringLiteral("1.320,00"));
   QCOMPARE(ctl<QLabel>(&f, "lblTotalParcelas")->text(), QStringLiteral("1.320,00"));
@@ -374,7 +376,8 @@ void TestDialogosFechamento::toleranciaDoVencimento() {
   });
   ctl<QToolButton>(&f, "b_AlterarVencimentos")->click();
   QCOMPARE(driver.pending(), 0);
-  QCOMPARE(descricao, QString());  // the process's participants chose no payment condition
+  // The greatest condition among all the process's participants, not only this supplier's.
+  QCOMPARE(descricao, QStringLiteral("30/60 DIAS"));
   QCOMPARE(abertoAposGravar, !aviso.isEmpty());
   if (aviso.isEmpty()) {
     QVERIFY(dialogs.dialogs().isEmpty());
