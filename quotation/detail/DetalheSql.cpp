@@ -406,3 +406,38 @@ SELECT /*PRG# 7131*/ f.encerrada,
 }
 
 }  // namespace morva::quotation::detalhe
+
+namespace morva::quotation::detalhe {
+
+QStringList sqlQuantidadeEstoque() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ ROUND(CAST(:quantidade AS numeric)
+                           * morva_mat.f_fator_conversao_compra(CAST(:codigo_material AS numeric),
+                                                                CAST(:unidade AS varchar)), 2) AS quantidade
+)sql");
+}
+
+QStringList sqlLimpaJustificativaQuantidade() {
+  return db::sqlLines(uR"sql(
+UPDATE /*PRG# 7131*/ morva_mat.cotacao_compra_material
+   SET justificativa_quantidade = NULL, data_justificativa_qtd = NULL, usuario_justificativa_qtd = NULL
+ WHERE id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor
+   AND codigo_material = :codigo_material
+)sql");
+}
+
+QStringList sqlItemDeContrato() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ 1 AS existe
+  FROM morva_mat.cotacao_compra_material cm
+  JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+  JOIN morva_mat.contrato_fornecedor_item ci ON ci.id_contrato_fornecedor_item = cm.id_contrato_fornecedor_item
+  JOIN morva_mat.contrato_fornecedor cf ON cf.id_contrato_fornecedor = ci.id_contrato_fornecedor
+ WHERE f.codigo_fornecedor = :codigo_fornecedor
+   AND cm.codigo_material = :codigo_material
+   AND cf.codigo_empresa = :codigo_empresa
+ FETCH FIRST 1 ROW ONLY
+)sql");
+}
+
+}  // namespace morva::quotation::detalhe

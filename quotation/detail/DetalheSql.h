@@ -89,5 +89,12 @@ QStringList sqlConversaoUnidade();
 QStringList sqlTotalParticipante();
 // The participant's closed flag as stored and its count of priced proposal rows.
 QStringList sqlSituacaoParticipante();
+// :quantidade of :codigo_material in :unidade as stock units, 2 decimals.
+QStringList sqlQuantidadeEstoque();
+// Clears the quantity justification of a participant's proposal row.
+QStringList sqlLimpaJustificativaQuantidade();
+// A row when :codigo_fornecedor's proposal rows of :codigo_material carry a
+// contract item of a contract of :codigo_empresa, in any quotation.
+QStringList sqlItemDeContrato();
 
 }  // namespace morva::quotation::detalhe

@@ -44,6 +44,7 @@
 #include "platform/db/Query.h"
 #include "quotation/detail/DetalheEstagio.h"
 #include "quotation/detail/SupplierColumn.h"
+#include "quotation/dialogs/ContextoCotacao.h"
 
 class QCheckBox;
 class QDialog;
@@ -278,6 +279,13 @@ private:
   void excluiSolicitacoesDoMaterial(const QVariant& material, const QVariant& idCotacao);
   // Storing a material row: the checks before, the proposal rows after.
   void antesDeGravarMaterial();
+  // A changed purchase quantity other than the requested one needs a
+  // justification (else it goes back); the requested one clears it.
+  void ValidaQuantidadeItem();
+  // A changed unit price of a contract's item goes back to the contract's.
+  void ValidaValorItem();
+  // What the justification dialogs take from the current material row.
+  morva::quotation::ContextoMaterial contextoMaterial() const;
   void depoisDeGravarMaterial();
   // The factor of slot n's currency (Q_ValorIndice), kept until the pivot opens again.
   double fatorDoSlot(int n);

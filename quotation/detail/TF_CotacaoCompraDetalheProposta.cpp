@@ -18,6 +18,7 @@
 #include "quotation/detail/DetalheSql.h"
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "quotation/dialogs/TF_CotacaoCompraDetalheJustificativa.h"
 
 using morva::db::Field;
 using morva::db::Query;
@@ -205,8 +206,92 @@ void TF_CotacaoCompraDetalhe::antesDeGravarMaterial() {
       morva::ui::silentAbort();
     }
   }
+  ValidaQuantidadeItem();
+  ValidaValorItem();
   RecalculaTotalItem();
   VerificaCotacaoFechada();
+}
+
+morva::quotation::ContextoMaterial TF_CotacaoCompraDetalhe::contextoMaterial() const {
+  Query* m = Q_Material;
+  morva::quotation::ContextoMaterial c;
+  c.registro = MainTable.data();
+  c.codigoMaterial = m->fieldByName(k("codigo_material")).value();
+  c.nomeMaterial = m->fieldByName(k("nome_material")).asString();
+  c.quantidadeSolicitacao = m->fieldByName(k("quantidade_solicitacao")).value();
+  c.vencedor = int(m->fieldByName(k("vencedor")).asInteger());
+  for (int n = 1; n <= m_numFornecedores; ++n) {
+    morva::quotation::ParticipanteSlot p;
+    if (slotComFornecedor(n)) {
+      Query& f = *slot(n)->participante();
+      p.idCotacaoCompra = f.fieldByName(k("id_cotacao_compra")).value();
+      p.idCotacaoCompraFornecedor = f.fieldByName(k("id_cotacao_compra_fornecedor")).value();
+      p.codigoFornecedor = f.fieldByName(k("codigo_fornecedor")).value();
+      const Field* v = m->findField(colunaFornecedor(k("vencedor"), n));
+      p.vencedor = v && v->asInteger() == 1;
+    }
+    c.participantes.push_back(p);
+  }
+  c.recarregaMaterial = [this] {
+    Q_Material->close();
+    Q_Material->open();
+  };
+  return c;
+}
+
+void TF_CotacaoCompraDetalhe::ValidaQuantidadeItem() {
+  Query* m = Q_Material;
+  const int row = m->currentRow();
+  for (int n = 1; n <= m_numFornecedores; ++n) {
+    Field* quantidade = m->findField(colunaFornecedor(k("quantidade_compra"), n));
+    if (!quantidade || !slotComFornecedor(n)) continue;
+    const QVariant anterior = m->oldValue(row, quantidade->index());
+    if (qAbs(quantidade->asFloat() - anterior.toDouble()) < 1e-9) continue;
+    const Field* unidade = m->findField(colunaFornecedor(k("unidade_compra"), n));
+    std::unique_ptr<Query> q(morva::sessionQuery(nullptr, sqld::sqlQuantidadeEstoque()));
+    morva::db::bindValues(*q, {{k("quantidade"), quantidade->value()},
+                               {k("codigo_material"), m->fieldByName(k("codigo_material")).value()},
+                               {k("unidade"), unidade ? unidade->asString() : QString()}});
+    q->open();
+    const QVariant idParticipante = slot(n)->participante()->fieldByName(k("id_cotacao_compra_fornecedor")).value();
+    if (qAbs(q->fieldByName(k("quantidade")).asFloat() - m->fieldByName(k("quantidade_solicitacao")).asFloat()) < 1e-9) {
+      // The requested quantity again: no justification is needed any more.
+      std::unique_ptr<Query> limpa(morva::sessionQuery(nullptr, sqld::sqlLimpaJustificativaQuantidade()));
+      morva::db::bindValues(*limpa, {{k("id_cotacao_compra_fornecedor"), idParticipante},
+                                     {k("codigo_material"), m->fieldByName(k("codigo_material")).value()}});
+      morva::db::Transaction t(morva::sessionConnection(), morva::db::Transaction::CommitJoined);
+      limpa->execSql();
+      t.commit();
+      continue;
+    }
+    v_informouJustificativa = false;
+    const morva::quotation::ContextoMaterial contexto = contextoMaterial();
+    TF_CotacaoCompraDetalheJustificativa d(contexto, this);
+    d.QueryFornecedor = contexto.participantes[size_t(n - 1)];
+    d.vencedor = false;
+    d.exec();
+    v_informouJustificativa = d.v_informouJustificativa;
+    if (!v_informouJustificativa) quantidade->setValue(anterior);
+  }
+}
+
+void TF_CotacaoCompraDetalhe::ValidaValorItem() {
+  Query* m = Q_Material;
+  const int row = m->currentRow();
+  for (int n = 1; n <= m_numFornecedores; ++n) {
+    Field* preco = m->findField(colunaFornecedor(k("valor_unitario"), n));
+    if (!preco || !slotComFornecedor(n)) continue;
+    const QVariant anterior = m->oldValue(row, preco->index());
+    if (qAbs(preco->asFloat() - anterior.toDouble()) < 1e-9) continue;
+    std::unique_ptr<Query> q(morva::sessionQuery(nullptr, sqld::sqlItemDeContrato()));
+    morva::db::bindValues(*q, {{k("codigo_fornecedor"), slot(n)->participante()->fieldByName(k("codigo_fornecedor")).value()},
+                               {k("codigo_material"), m->fieldByName(k("codigo_material")).value()},
+                               {k("codigo_empresa"), codigoEmpresa()}});
+    q->open();
+    if (q->isEmpty()) continue;
+    morva::ui::dialogs().error(tr("Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!"));
+    preco->setValue(anterior);  // the store goes on with the contract's price
+  }
 }
 
 void TF_CotacaoCompraDetalhe::VerificaCotacaoFechada() {

@@ -11,6 +11,7 @@
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "tests/common/ModalDriver.h"
 #include "tests/quotation/detail/DetalheFixture.h"
 
 using morva::db::Query;
@@ -54,6 +55,7 @@ private slots:
   void totalDoParticipante();
   void outroCompradorNoMesmoMaterial();
   void doisCompradoresNoParticipante();
+  void quantidadeEPrecoDeContrato();
   void encerrarParticipante();
 };
 
@@ -76,8 +78,11 @@ void TestProposta::totalDoItem() {
   QFETCH(double, total);
   QFETCH(QString, gravado);
   SESSAO_COMPRADOR(s);
-  s.db.exec(sqlProcesso(1401) + sqlSolicitacao(1401, 1, 1, 10) + sqlParticipante(1401, 1, 1) +
-            sqlParticipante(1401, 2, 2) + sqlPreco(1401, 2, 1, 5.95));  // slot 2: 10 x 5.95 = 59.50
+  // The requested quantity is the one keyed (no justification asked); slot 2
+  // offers it at 5.95.
+  s.db.exec(sqlProcesso(1401) + sqlSolicitacao(1401, 1, 1, quantidade) + sqlParticipante(1401, 1, 1) +
+            sqlParticipante(1401, 2, 2) + sqlPreco(1401, 2, 1, 5.95));
+  const double outro = quantidade * 5.95;
   ScriptedDialogService dialogs;
   ListaProcessos lista;
   QVERIFY(lista.vaiPara(1401));
@@ -100,9 +105,9 @@ void TestProposta::totalDoItem() {
   QCOMPARE(dialogs.messageTexts(), QStringList());
   QVERIFY(gravou);
   QCOMPARE(naTela, total);
-  QCOMPARE(menor, qMin(total, 59.5));
-  QCOMPARE(desvio1, total < 59.5 ? 0.0 : (total - 59.5) * 100 / 59.5);
-  QCOMPARE(desvio2, total < 59.5 ? (59.5 - total) * 100 / total : 0.0);
+  QCOMPARE(menor, qMin(total, outro));
+  QCOMPARE(desvio1, total < outro ? 0.0 : (total - outro) * 100 / outro);
+  QCOMPARE(desvio2, total < outro ? (outro - total) * 100 / total : 0.0);
   QCOMPARE(participante, total);
   QCOMPARE(s.db.rows("SELECT trim_scale(m.valor_total), m.tipo_imposto, trim_scale(m.quantidade_compra) FROM morva_mat.cotacao_compra_material m "
                      "JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor) "
@@ -224,6 +229,60 @@ void TestProposta::doisCompradoresNoParticipante() {
                      "JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.numero_processo = 1405 "
                      "ORDER BY 1"),
            QStringList({"99001|12.5|7|DO OUTRO", "99002|0|7|DO OUTRO"}));
+}
+
+// Material 1: keying the requested quantity again clears the earlier quantity
+// justification. Material 2: another quantity opens the justification dialog;
+// left without one, the quantity goes back. Material 3: the unit price of a
+// contract's item goes back to the contract's, and the row is stored.
+void TestProposta::quantidadeEPrecoDeContrato() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1406) + sqlSolicitacao(1406, 14061, 1, 10) + sqlSolicitacao(1406, 14062, 2, 10) +
+            sqlSolicitacao(1406, 14063, 3, 10) + sqlParticipante(1406, 1, 1) +
+            "UPDATE morva_mat.cotacao_compra_material SET quantidade_compra = 12, justificativa_quantidade = "
+            "'COMPRA EM CAIXAS FECHADAS', data_justificativa_qtd = LOCALTIMESTAMP(0), usuario_justificativa_qtd = "
+            "'COMPRADOR1' WHERE codigo_material = 99101;"
+            "INSERT INTO morva_mat.contrato_fornecedor (id_contrato_fornecedor, codigo_fornecedor, codigo_empresa, "
+            "data_validade) VALUES (91406, 99001, 1, CURRENT_DATE + 30);"
+            "INSERT INTO morva_mat.contrato_fornecedor_item (id_contrato_fornecedor_item, id_contrato_fornecedor, "
+            "codigo_material, valor_unitario) VALUES (91406, 91406, 99103, 7);"
+            "UPDATE morva_mat.cotacao_compra_material SET id_contrato_fornecedor_item = 91406, valor_unitario = 7, "
+            "valor_total = 70 WHERE codigo_material = 99103;");
+  ScriptedDialogService dialogs;
+  morva::test::ModalDriver janelas;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1406));
+  TF_CotacaoCompraDetalhe f;
+  bool gravou[3] = {};
+  double quantidade2 = 0, preco3 = 0;
+  quandoAberto(&f, [&] {
+    Query& m = *f.material();
+    QVERIFY(m.locate(QStringLiteral("codigo_material"), 99101.0));
+    digita(m, 1, {{"quantidade_compra", 10}});
+    gravou[0] = grava(f);
+    QVERIFY(m.locate(QStringLiteral("codigo_material"), 99102.0));
+    janelas.expect("TF_CotacaoCompraDetalheJustificativa", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    digita(m, 1, {{"quantidade_compra", 15}});
+    gravou[1] = grava(f);
+    quantidade2 = campo(m, "quantidade_compra", 1);
+    QVERIFY(m.locate(QStringLiteral("codigo_material"), 99103.0));
+    digita(m, 1, {{"valor_unitario", 6.5}});
+    gravou[2] = grava(f);
+    preco3 = campo(m, "valor_unitario", 1);
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(janelas.pending(), 0);
+  QVERIFY(gravou[0] && gravou[1] && gravou[2]);
+  QCOMPARE(quantidade2, 10.0);
+  QCOMPARE(preco3, 7.0);
+  QCOMPARE(dialogs.messageTexts(),
+           QStringList({"Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!"}));
+  QCOMPARE(s.db.rows("SELECT m.codigo_material, trim_scale(m.quantidade_compra), trim_scale(m.valor_unitario), "
+                     "COALESCE(m.justificativa_quantidade, '-') FROM morva_mat.cotacao_compra_material m "
+                     "JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor) "
+                     "JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.numero_processo = 1406 "
+                     "ORDER BY 1"),
+           QStringList({"99101|10|0|-", "99102|10|0|-", "99103|10|7|-"}));
 }
 
 // Closing a participant: the terms first, priced rows, a validity date not in
