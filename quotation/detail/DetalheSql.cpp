@@ -441,3 +441,34 @@ SELECT /*PRG# 7131*/ 1 AS existe
 }
 
 }  // namespace morva::quotation::detalhe
+
+namespace morva::quotation::detalhe {
+
+QStringList sqlApurarVencedor() {
+  return db::sqlLines(uR"sql(
+CALL pkg_cotacao_compra.apurar_vencedor(CAST(:id_cotacao_compra AS numeric), CAST(:data_base AS timestamp),
+                                        CAST(:converter AS varchar))
+)sql");
+}
+
+QStringList sqlCancelarApuracaoVencedor() {
+  return db::sqlLines(uR"sql(
+CALL pkg_cotacao_compra.cancelar_apuracao_vencedor(CAST(:id_cotacao_compra AS numeric))
+)sql");
+}
+
+QStringList sqlMinimoParticipantes() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ r.quantidade_participante, t.com_valor
+  FROM (SELECT COALESCE(MAX(f.valor_total), 0) AS maior, COUNT(f.valor_total) AS com_valor
+          FROM morva_mat.cotacao_compra_fornecedor f
+         WHERE f.id_cotacao_compra = :id_cotacao_compra) t
+  JOIN morva_mat.parametro_cotacao_participante r
+    ON t.maior BETWEEN r.valor_inicial AND r.valor_final
+ WHERE r.id_parametro_materiais = :id_parametro_materiais
+ ORDER BY r.valor_inicial, r.id_param_cotacao_participante
+ FETCH FIRST 1 ROW ONLY
+)sql");
+}
+
+}  // namespace morva::quotation::detalhe

@@ -97,4 +97,14 @@ QStringList sqlLimpaJustificativaQuantidade();
 // contract item of a contract of :codigo_empresa, in any quotation.
 QStringList sqlItemDeContrato();
 
+// Winners.
+// Determines the winners of :id_cotacao_compra (:data_base, :converter).
+QStringList sqlApurarVencedor();
+// Leaves no winner in :id_cotacao_compra.
+QStringList sqlCancelarApuracaoVencedor();
+// The company's minimum of participants (`quantidade_participante`) for the
+// band holding the largest participant total of :id_cotacao_compra, and how
+// many participants have a total (`com_valor`); no row when no band applies.
+QStringList sqlMinimoParticipantes();
+
 }  // namespace morva::quotation::detalhe

@@ -87,8 +87,7 @@ public:
     std::function<void(TF_CotacaoCompraDetalhe&)> EnviarConvites;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> EnviarProposta;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> FormatoEnvioAlterado;
-    // Winners and closing.
-    std::function<void(TF_CotacaoCompraDetalhe&)> ObterVencedor;
+    // Closing.
     std::function<void(TF_CotacaoCompraDetalhe&, QDialog* fechamento)> FecharCompra;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> AlterarVencedor;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> AdicionarVencedor;
@@ -140,6 +139,11 @@ public:
   void EncerrarCotacao(int n);
   // Refuses (information box, silent abort) once the quotation has a winner.
   void VerificaCotacaoFechada();
+  // Winner determination (every participant closed, every material priced,
+  // the company's minimum of participants, the BRC rule) and its cancellation,
+  // each in one transaction; the pivot and the stage follow.
+  void ApuraVencedor();
+  void CancelaApuracaoVencedor();
 
   // The suffix of a component name from its last "_" ("_3"), or the whole
   // name when it has none.
@@ -284,6 +288,8 @@ private:
   void ValidaQuantidadeItem();
   // A changed unit price of a contract's item goes back to the contract's.
   void ValidaValorItem();
+  // False (with the message naming them) while a participant is open.
+  bool participantesEncerrados();
   // What the justification dialogs take from the current material row.
   morva::quotation::ContextoMaterial contextoMaterial() const;
   void depoisDeGravarMaterial();

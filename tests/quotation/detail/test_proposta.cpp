@@ -3,7 +3,9 @@
 // row being edited, storing a material row (only what this buyer changed, and
 // never over another buyer's change), the participant's total, and closing a
 // participant's proposal with its guards.
+#include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "platform/db/Query.h"
@@ -57,6 +59,7 @@ private slots:
   void doisCompradoresNoParticipante();
   void quantidadeEPrecoDeContrato();
   void encerrarParticipante();
+  void apuracaoDoVencedor();
 };
 
 void TestProposta::totalDoItem_data() {
@@ -326,6 +329,63 @@ void TestProposta::encerrarParticipante() {
                      "ORDER BY 1"),
            // Slot 3 stays open; its recomputed total is stored with it when the form closes.
            QStringList({"99001|0|0", "99002|1|30", "99003|0|40", "99004|1|0"}));
+}
+
+// Determining the winners: refused while a participant is open and below the
+// company's minimum of participants for the quotation's value; then the
+// lowest total wins; a cancellation made by another buyer meanwhile is
+// reported and changes nothing.
+void TestProposta::apuracaoDoVencedor() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1407) + sqlSolicitacao(1407, 14071, 1, 10) + sqlParticipante(1407, 1, 1, 1, 1) +
+            sqlParticipante(1407, 2, 2, 1, 1) + sqlParticipante(1407, 3, 3) + sqlPreco(1407, 1, 1, 3) +
+            sqlPreco(1407, 2, 1, 5) + sqlPreco(1407, 3, 1, 4) +
+            "UPDATE morva_mat.cotacao_compra_fornecedor f SET valor_total = "
+            "pkg_cotacao_compra_fornecedor.valor_total(f.id_cotacao_compra_fornecedor) "
+            "WHERE codigo_fornecedor IN (99001, 99002, 99003);"
+            "DELETE FROM morva_mat.parametro_cotacao_participante WHERE id_parametro_materiais = 1;"
+            "INSERT INTO morva_mat.parametro_cotacao_participante (id_parametro_materiais, valor_inicial, valor_final, "
+            "quantidade_participante) VALUES (1, 0, 10000, 4);");
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1407));
+  TF_CotacaoCompraDetalhe f;
+  QString legenda;
+  QStringList vencedores;
+  const QString sqlVencedores = QStringLiteral(
+      "SELECT f.codigo_fornecedor FROM morva_mat.cotacao_compra_material m "
+      "JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor) "
+      "JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.numero_processo = 1407 AND m.vencedor = 1");
+  quandoAberto(&f, [&] {
+    // The command as the button runs it (the button itself follows the stage).
+    auto* b = f.componente<QToolButton>(QStringLiteral("b_vencedor"));
+    auto clica = [&] { morva::ui::runGuarded([&] { f.b_vencedorClick(); }, &f); };
+    clica();  // participant 3 still open
+    s.db.exec("UPDATE morva_mat.cotacao_compra_fornecedor SET encerrada = 1 WHERE codigo_fornecedor = 99003");
+    f.Atualiza();
+    dialogs.answer(QMessageBox::Yes);
+    clica();  // three participants, four needed
+    s.db.exec("UPDATE morva_mat.parametro_cotacao_participante SET valor_final = 10 WHERE id_parametro_materiais = 1");
+    dialogs.answer(QMessageBox::Yes);
+    clica();
+    legenda = b->text();
+    vencedores = s.db.rows(sqlVencedores);
+    // Another buyer cancels the determination behind this screen.
+    s.db.exec("UPDATE morva_mat.cotacao_compra_material SET vencedor = 0 WHERE codigo_material = 99101");
+    clica();
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(dialogs.messageTexts(),
+           QStringList({"Os participantes (FORNECEDOR TESTE 99003) ainda não encerraram a cotação !",
+                        "Deseja apurar o vencedor deste processo de compra ?",
+                        "ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver 4 "
+                        "fornecedores participantes. Por favor, adicione mais participantes ao processo para prosseguir",
+                        "Deseja apurar o vencedor deste processo de compra ?",
+                        "O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, "
+                        "saia e entre novamente neste Processo de Compra para Atualizar sua tela! "}));
+  QCOMPARE(legenda, QStringLiteral("Limpar Venced&or"));
+  QCOMPARE(vencedores, QStringList({"99001"}));  // the lowest total
+  QCOMPARE(s.db.rows(sqlVencedores), QStringList());
 }
 
 QTEST_MAIN(TestProposta)

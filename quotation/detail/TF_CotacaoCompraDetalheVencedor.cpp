@@ -1,0 +1,138 @@
+// The quotation detail: determining the winners and cancelling that.
+#include <QLabel>
+#include <QToolButton>
+
+#include <memory>
+
+#include "boundary/shared/SessionQuery.h"
+#include "platform/db/Bind.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/BusyScopes.h"
+#include "platform/ui/DialogService.h"
+#include "quotation/detail/DetalheSql.h"
+#include "quotation/detail/MaterialPivot.h"
+#include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+
+using morva::db::Query;
+namespace sqld = morva::quotation::detalhe;
+using morva::quotation::colunaFornecedor;
+
+namespace {
+QString k(const char* nome) { return QString::fromLatin1(nome); }
+}  // namespace
+
+void TF_CotacaoCompraDetalhe::b_vencedorClick() {
+  abre(Q_ExisteVencedor, {{k("id_cotacao_compra"), idCotacaoCompra()}});
+  const bool existe = !Q_ExisteVencedor->isEmpty();
+  // The screen shows what it read: another buyer may have acted since.
+  if (!existe && m_temVencedor) {
+    morva::ui::dialogs().error(tr("O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! "
+                                  "Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! "));
+    return;
+  }
+  if (existe && !m_temVencedor) {
+    morva::ui::dialogs().error(tr("O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente "
+                                  "neste Processo de Compra para Atualizar sua tela! "));
+    return;
+  }
+  if (existe) CancelaApuracaoVencedor();
+  else ApuraVencedor();
+  atualizaGrades();
+}
+
+bool TF_CotacaoCompraDetalhe::participantesEncerrados() {
+  QStringList abertos;
+  for (int n = 1; n <= m_numFornecedores; ++n) {
+    if (!slotComFornecedor(n)) continue;
+    Query& f = *slot(n)->participante();
+    if (f.fieldByName(k("encerrada")).asInteger() == 0)
+      abertos << f.fieldByName(k("razao_social_fornecedor")).asString().toUpper();
+  }
+  if (abertos.isEmpty()) return true;
+  morva::ui::dialogs().error(tr("Os participantes (%1) ainda não encerraram a cotação !").arg(abertos.join(QStringLiteral("; "))));
+  return false;
+}
+
+void TF_CotacaoCompraDetalhe::ApuraVencedor() {
+  if (!participantesEncerrados()) return;
+  if (!morva::ui::dialogs().confirm(tr("Deseja apurar o vencedor deste processo de compra ?"))) return;
+  GravaFornecedores(
+      [this](int n) { return slotComFornecedor(n) && slot(n)->participante()->isEditing(); }, true);
+  if (!participantesEncerrados()) return;
+
+  // A material nobody priced.
+  Query* m = Q_Material;
+  for (int r = 0; r < m->recordCount(); ++r) {
+    double soma = 0;
+    for (int n = 1; n <= m_numFornecedores; ++n)
+      if (const morva::db::Field* t = m->findField(colunaFornecedor(k("valor_total"), n)))
+        soma += m->value(r, t->index()).toDouble();
+    if (soma == 0) {
+      morva::ui::dialogs().error(tr("ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material %1.")
+                                     .arg(m->value(r, m->fieldByName(k("nome_material")).index()).toString()));
+      return;
+    }
+  }
+
+  // The company's minimum of participants for the quotation's value.
+  const QVariant parametro = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+                                 ? Q_Parametros->fieldByName(k("id_parametro_materiais")).value()
+                                 : QVariant();
+  if (!parametro.isNull()) {
+    std::unique_ptr<Query> q(morva::sessionQuery(nullptr, sqld::sqlMinimoParticipantes()));
+    morva::db::bindValues(*q, {{k("id_cotacao_compra"), idCotacaoCompra()}, {k("id_parametro_materiais"), parametro}});
+    q->open();
+    if (!q->isEmpty() &&
+        q->fieldByName(k("com_valor")).asInteger() < q->fieldByName(k("quantidade_participante")).asInteger())
+      throw morva::db::DbError(
+          tr("ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %1 fornecedores "
+             "participantes. Por favor, adicione mais participantes ao processo para prosseguir")
+              .arg(q->fieldByName(k("quantidade_participante")).asInteger()));
+  }
+
+  morva::ui::BusyCursor espera;
+  try {
+    morva::db::Transaction t(morva::sessionConnection(), morva::db::Transaction::CommitJoined);
+    std::unique_ptr<Query> apura(morva::sessionQuery(nullptr, sqld::sqlApurarVencedor()));
+    morva::db::bindValues(*apura, {{k("id_cotacao_compra"), idCotacaoCompra()},
+                                   {k("data_base"), QDateTime(dataAbertura().date(), QTime(0, 0))},
+                                   {k("converter"), m_converter.isEmpty() ? k("N") : m_converter}});
+    apura->execSql();
+    MontaConsultaMateriais();
+    if (m_utilizaNormativaBrc && m_itensRastreados > 0) {
+      for (int r = 0; r < m->recordCount(); ++r) {
+        if (m->value(r, m->fieldByName(k("vencedor")).index()).toInt() > 0) continue;
+        throw morva::db::DbError(
+            tr("ATENÇÃO. Não foi possível obter o Vendedor para o Material (%1-%2, não há fornecedor(es) "
+               "informado(s) com homologação BRC Vigente.")
+                .arg(m->value(r, m->fieldByName(k("codigo_material")).index()).toString(),
+                     m->value(r, m->fieldByName(k("nome_material")).index()).toString()));
+      }
+    }
+    t.commit();
+  } catch (...) {
+    // Rolled back: the pivot shows the quotation as it is again.
+    MontaConsultaMateriais();
+    throw;
+  }
+  aplicaEstagio();
+}
+
+void TF_CotacaoCompraDetalhe::CancelaApuracaoVencedor() {
+  if (!morva::ui::dialogs().confirm(tr("Deseja cancelar o processo de apuração do vencedor deste processo de compra ?")))
+    return;
+  morva::ui::BusyCursor espera;
+  try {
+    morva::db::Transaction t(morva::sessionConnection(), morva::db::Transaction::CommitJoined);
+    std::unique_ptr<Query> cancela(morva::sessionQuery(nullptr, sqld::sqlCancelarApuracaoVencedor()));
+    morva::db::bindValues(*cancela, {{k("id_cotacao_compra"), idCotacaoCompra()}});
+    cancela->execSql();
+    MontaConsultaMateriais();
+    t.commit();
+  } catch (...) {
+    MontaConsultaMateriais();
+    throw;
+  }
+  aplicaEstagio();
+}
