@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -161,6 +162,18 @@ TF_DetailGrid2* TF_CotacaoCompra::criaDetalhe() {
   auto* detalhe = new TF_CotacaoCompraDetalhe(this);
   // The detail reloads the list when it closes.
   connectGuarded(detalhe, &TF_CotacaoCompraDetalhe::recarregaLista, this, [this] { Localiza(); });
+  // A closed purchase is "Liberado Aprovação" or on its way there: the list
+  // shows those, and the process stays current and in edit for the detail.
+  connectGuarded(detalhe, &TF_CotacaoCompraDetalhe::compraFechada, this, [this](int ano, qlonglong numero) {
+    {
+      const QSignalBlocker semRecarga(ckbLiberadoAprovacao);
+      ckbLiberadoAprovacao->setChecked(true);
+    }
+    Localiza();
+    if (Q_Maintable->locate(QStringList{QStringLiteral("ano_processo"), QStringLiteral("numero_processo")},
+                            QVariantList{double(ano), double(numero)}))
+      Q_Maintable->edit();
+  });
   return detalhe;
 }
 

@@ -472,3 +472,13 @@ SELECT /*PRG# 7131*/ r.quantidade_participante, t.com_valor
 }
 
 }  // namespace morva::quotation::detalhe
+
+namespace morva::quotation::detalhe {
+
+QStringList sqlGerarOrdemCompra() {
+  return db::sqlLines(uR"sql(
+CALL pkg_cotacao_compra.gerar_ordem_compra(CAST(:ano_processo AS numeric), CAST(:numero_processo AS numeric))
+)sql");
+}
+
+}  // namespace morva::quotation::detalhe

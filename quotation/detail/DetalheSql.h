@@ -106,5 +106,7 @@ QStringList sqlCancelarApuracaoVencedor();
 // band holding the largest participant total of :id_cotacao_compra, and how
 // many participants have a total (`com_valor`); no row when no band applies.
 QStringList sqlMinimoParticipantes();
+// Generates the purchase orders of :ano_processo / :numero_processo from its winners.
+QStringList sqlGerarOrdemCompra();
 
 }  // namespace morva::quotation::detalhe

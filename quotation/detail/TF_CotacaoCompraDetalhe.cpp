@@ -3,6 +3,7 @@
 // loading is in TF_CotacaoCompraDetalheCarga.cpp, the commands in
 // TF_CotacaoCompraDetalheComandos.cpp.
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "quotation/dialogs/TF_CotacaoCompraDetalheFechamento.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -127,7 +128,8 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGri
 
   // The observation and closing dialogs live as long as the form.
   if (ganchos().CriaObservacao) m_observacao = ganchos().CriaObservacao(*this);
-  if (ganchos().CriaFechamento) m_fechamento = ganchos().CriaFechamento(*this);
+  m_fechamento = ganchos().CriaFechamento ? ganchos().CriaFechamento(*this)
+                                          : new TF_CotacaoCompraDetalheFechamento(contextoFechamento(), this);
 }
 
 TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe() {

@@ -144,6 +144,10 @@ public:
   // each in one transaction; the pivot and the stage follow.
   void ApuraVencedor();
   void CancelaApuracaoVencedor();
+  // The process's purchase orders ("year/number", by number), read again.
+  QStringList ordensDoProcesso();
+  // What the closing dialog takes from this form.
+  morva::quotation::ContextoFechamento contextoFechamento();
 
   // The suffix of a component name from its last "_" ("_3"), or the whole
   // name when it has none.
@@ -246,6 +250,9 @@ public:
 signals:
   // The browser's list is to be reloaded (when the form closes).
   void recarregaLista();
+  // The purchase of the process was closed (or reopened into the closing
+  // dialog): the browser lists the released processes and finds it again.
+  void compraFechada(int anoProcesso, qlonglong numeroProcesso);
 
 protected:
   void FormShow() override;

@@ -90,10 +90,6 @@ void TF_CotacaoCompraDetalhe::b_EnviarConviteClick() {
   if (const auto& g = ganchos().EnviarConvites) g(*this);
 }
 
-void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick() {
-  if (const auto& g = ganchos().FecharCompra) g(*this, m_fechamento);
-}
-
 // ---------------------------------------------------------------------------
 // Requests
 // ---------------------------------------------------------------------------

@@ -1,5 +1,8 @@
-// The quotation detail: determining the winners and cancelling that.
+// The quotation detail: determining the winners and cancelling that; closing
+// the purchase into orders and opening the closing dialog.
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <memory>
@@ -13,6 +16,7 @@
 #include "quotation/detail/DetalheSql.h"
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "quotation/dialogs/TF_CotacaoCompraDetalheFechamento.h"
 
 using morva::db::Query;
 namespace sqld = morva::quotation::detalhe;
@@ -135,4 +139,97 @@ void TF_CotacaoCompraDetalhe::CancelaApuracaoVencedor() {
     throw;
   }
   aplicaEstagio();
+}
+
+// ---------------------------------------------------------------------------
+// Closing the purchase
+// ---------------------------------------------------------------------------
+
+QStringList TF_CotacaoCompraDetalhe::ordensDoProcesso() {
+  abre(Q_ExisteOrdemCompra, {{k("ano_processo"), anoProcesso()}, {k("numero_processo"), numeroProcesso()}});
+  QStringList ordens;
+  for (Q_ExisteOrdemCompra->first(); !Q_ExisteOrdemCompra->eof(); Q_ExisteOrdemCompra->next())
+    ordens << Q_ExisteOrdemCompra->fieldByName(k("ordem_compra")).asString();
+  return ordens;
+}
+
+void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick() {
+  GravaProcessoSeEditando();
+  const bool temOrdens = !ordensDoProcesso().isEmpty();
+  abre(Q_ExisteVencedor, {{k("id_cotacao_compra"), idCotacaoCompra()}});
+  const bool temVencedor = !Q_ExisteVencedor->isEmpty();
+  // The screen shows "&Reabrir Compra" exactly when it read orders.
+  const QString saia = tr("Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ");
+  if (!temOrdens && !temVencedor && !m_temOrdemCompra) {
+    morva::ui::dialogs().error(tr("Não é possível Fechar a Compra sem antes Apurar o Vencedor! ") + saia);
+    return;
+  }
+  if (!temOrdens && m_temOrdemCompra) {
+    morva::ui::dialogs().error(tr("Esta Compra já foi reaberta por outro usuário! ") + saia);
+    return;
+  }
+  if (temOrdens && !m_temOrdemCompra) {
+    morva::ui::dialogs().error(tr("Esta Compra já foi fechada por outro usuário! ") + saia);
+    return;
+  }
+  if (!morva::ui::dialogs().confirm(temOrdens ? tr("Deseja reabrir a compra?") : tr("Deseja fechar a compra?"))) return;
+  if (!participantesEncerrados()) return;
+  if (!m_temOrdemCompra && (!Q_Material->isActive() || Q_Material->isEmpty())) {
+    morva::ui::dialogs().error(tr("! Atenção! Não é possível fechar a compra sem os itens informados! "));
+    return;
+  }
+
+  QStringList ordens;
+  {
+    morva::ui::BusyCursor espera;
+    try {
+      morva::db::Transaction t(morva::sessionConnection(), morva::db::Transaction::CommitJoined);
+      if (!temOrdens) {
+        std::unique_ptr<Query> gera(morva::sessionQuery(nullptr, sqld::sqlGerarOrdemCompra()));
+        morva::db::bindValues(*gera, {{k("ano_processo"), anoProcesso()}, {k("numero_processo"), numeroProcesso()}});
+        gera->execSql();
+      }
+      MontaConsultaMateriais();
+      ordens = ordensDoProcesso();
+      t.commit();
+    } catch (...) {
+      MontaConsultaMateriais();
+      throw;
+    }
+  }
+  if (!ordens.isEmpty()) {
+    edtOrdemCompra->setText(ordens.join(QStringLiteral("; ")));
+    aplicaEstagio();  // orders: caption "&Reabrir Compra", the slots' buttons and the winner command off
+    if (auto* fechamento = qobject_cast<TF_CotacaoCompraDetalheFechamento*>(m_fechamento.data())) {
+      fechamento->setContexto(contextoFechamento());
+      fechamento->PreencheOrdens(ordens);
+      fechamento->exec();
+    } else if (const auto& g = ganchos().FecharCompra) {
+      g(*this, m_fechamento);
+    }
+  }
+  chkRedespacho->setEnabled(!m_temOrdemCompra);
+  emit compraFechada(anoProcesso(), numeroProcesso());
+}
+
+morva::quotation::ContextoFechamento TF_CotacaoCompraDetalhe::contextoFechamento() {
+  morva::quotation::ContextoFechamento c;
+  c.registro = MainTable.data();
+  c.tipoToleranciaPrazoPagto = [this] {
+    return Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+               ? Q_Parametros->fieldByName(k("tipo_tolerancia_prazo_pagto")).asString()
+               : QString();
+  };
+  c.valorToleranciaPrazoPagto = [this] {
+    return Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+               ? Q_Parametros->fieldByName(k("valor_tolerancia_prazo_pagto")).value()
+               : QVariant();
+  };
+  c.recarregaMaterial = [this] { MontaConsultaMateriais(); };
+  c.fechamentoDesfeito = [this] {
+    edtOrdemCompra->clear();
+    aplicaEstagio();
+    chkRedespacho->setEnabled(true);
+  };
+  return c;
 }

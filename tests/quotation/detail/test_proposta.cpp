@@ -3,6 +3,7 @@
 // row being edited, storing a material row (only what this buyer changed, and
 // never over another buyer's change), the participant's total, and closing a
 // participant's proposal with its guards.
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "quotation/dialogs/TF_CotacaoCompraDetalheFechamento.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/quotation/detail/DetalheFixture.h"
 
@@ -60,6 +62,7 @@ private slots:
   void quantidadeEPrecoDeContrato();
   void encerrarParticipante();
   void apuracaoDoVencedor();
+  void fecharCompra();
 };
 
 void TestProposta::totalDoItem_data() {
@@ -386,6 +389,52 @@ void TestProposta::apuracaoDoVencedor() {
   QCOMPARE(legenda, QStringLiteral("Limpar Venced&or"));
   QCOMPARE(vencedores, QStringList({"99001"}));  // the lowest total
   QCOMPARE(s.db.rows(sqlVencedores), QStringList());
+}
+
+// The demo process 102 has its winners: "&Fechar Compra" generates its orders
+// and shows them in the closing dialog, one tab each; the command then reads
+// "&Reabrir Compra". When another buyer undid the closing meanwhile, the next
+// press says so and changes nothing.
+void TestProposta::fecharCompra() {
+  SESSAO_COMPRADOR(s);
+  ScriptedDialogService dialogs;
+  morva::test::ModalDriver janelas;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(102));
+  const int ano = lista.q.fieldByName(QStringLiteral("ano_processo")).asInteger();
+  const QString ordensSql =
+      QStringLiteral("SELECT CONCAT(ano_ordem_compra, '/', numero_ordem_compra) FROM morva_mat.ordem_compra "
+                     "WHERE ano_processo = %1 AND numero_processo = 102 ORDER BY numero_ordem_compra")
+          .arg(ano);
+  QVERIFY(s.db.rows(ordensSql).isEmpty());
+  TF_CotacaoCompraDetalhe f;
+  QStringList abas;
+  QString legenda, ordemNaTela;
+  quandoAberto(&f, [&] {
+    auto fecha = [&] { morva::ui::runGuarded([&] { f.b_FecharCotacaoClick(); }, &f); };
+    dialogs.answer(QMessageBox::Yes);
+    janelas.expect("TF_CotacaoCompraDetalheFechamento", [&](QWidget* w) {
+      abas = static_cast<TF_CotacaoCompraDetalheFechamento*>(w)->ordens();
+      w->close();
+    });
+    fecha();
+    legenda = f.componente<QToolButton>(QStringLiteral("b_FecharCotacao"))->text();
+    ordemNaTela = f.componente<QLineEdit>(QStringLiteral("edtOrdemCompra"))->text();
+    // Another buyer undoes the closing behind this screen.
+    s.db.exec(QStringLiteral("CALL pkg_cotacao_compra.excluir_ordem_compra(%1, 102)").arg(ano));
+    fecha();
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(janelas.pending(), 0);
+  const QStringList geradas = abas;
+  QVERIFY(!geradas.isEmpty());
+  QCOMPARE(ordemNaTela, geradas.join(QStringLiteral("; ")));
+  QCOMPARE(legenda, QStringLiteral("&Reabrir Compra"));
+  QCOMPARE(dialogs.messageTexts(),
+           QStringList({"Deseja fechar a compra?",
+                        "Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste "
+                        "Processo de Compra para Atualizar sua tela! "}));
+  QVERIFY(s.db.rows(ordensSql).isEmpty());  // as the other buyer left it
 }
 
 QTEST_MAIN(TestProposta)
