@@ -89,8 +89,6 @@ public:
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> FormatoEnvioAlterado;
     // Closing.
     std::function<void(TF_CotacaoCompraDetalhe&, QDialog* fechamento)> FecharCompra;
-    std::function<void(TF_CotacaoCompraDetalhe&, int slot)> AlterarVencedor;
-    std::function<void(TF_CotacaoCompraDetalhe&, int slot)> AdicionarVencedor;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> CreditoFornecedor;
     // Proposal entry: a participant's attachment, its payment conditions.
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> IncluirAnexo;
@@ -144,6 +142,12 @@ public:
   // each in one transaction; the pivot and the stage follow.
   void ApuraVencedor();
   void CancelaApuracaoVencedor();
+  // Slot n becomes the winner of the current material (the justification
+  // dialog; refused when the slot did not price it).
+  void AlterarVencedor(int n);
+  // Several winners of the current material (the winners dialog), when the
+  // company allows them.
+  void AdicionarVencedor(int n);
   // The process's purchase orders ("year/number", by number), read again.
   QStringList ordensDoProcesso();
   // What the closing dialog takes from this form.

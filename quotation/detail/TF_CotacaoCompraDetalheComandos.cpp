@@ -330,8 +330,8 @@ void TF_CotacaoCompraDetalhe::comandoDaColuna(int n, Coluna::Comando c) {
     case C::ExcluirAnexo: gancho = &Ganchos::ExcluirAnexo; break;
     case C::AbrirAnexo: gancho = &Ganchos::AbrirAnexo; break;
     case C::EnviarProposta: gancho = &Ganchos::EnviarProposta; break;
-    case C::AlterarVencedor: gancho = &Ganchos::AlterarVencedor; break;
-    case C::AdicionarVencedor: gancho = &Ganchos::AdicionarVencedor; break;
+    case C::AlterarVencedor: return AlterarVencedor(n);
+    case C::AdicionarVencedor: return AdicionarVencedor(n);
     case C::EncerrarCotacao: return EncerrarCotacao(n);
   }
   if (!gancho) return;

@@ -17,6 +17,8 @@
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "quotation/dialogs/TF_CotacaoCompraDetalheFechamento.h"
+#include "quotation/dialogs/TF_CotacaoCompraDetalheJustificativa.h"
+#include "quotation/dialogs/TF_CotacaoCompraDetalheVencedores.h"
 
 using morva::db::Query;
 namespace sqld = morva::quotation::detalhe;
@@ -139,6 +141,35 @@ void TF_CotacaoCompraDetalhe::CancelaApuracaoVencedor() {
     throw;
   }
   aplicaEstagio();
+}
+
+// ---------------------------------------------------------------------------
+// Changing and adding winners of the current material
+// ---------------------------------------------------------------------------
+
+void TF_CotacaoCompraDetalhe::AlterarVencedor(int n) {
+  PostaMaterial();
+  if (!slotComFornecedor(n) || !Q_Material->isActive() || Q_Material->isEmpty()) return;
+  const morva::db::Field* total = Q_Material->findField(colunaFornecedor(k("valor_total"), n));
+  if (!total || total->asFloat() <= 0) {
+    morva::ui::dialogs().error(
+        tr("Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !"));
+    return;
+  }
+  const morva::quotation::ContextoMaterial contexto = contextoMaterial();
+  TF_CotacaoCompraDetalheJustificativa d(contexto, this);
+  d.QueryFornecedor = contexto.participantes[size_t(n - 1)];
+  d.vencedor = true;
+  d.exec();
+}
+
+void TF_CotacaoCompraDetalhe::AdicionarVencedor(int n) {
+  Q_UNUSED(n);
+  PostaMaterial();
+  if (!m_contexto.variosVencedores || !Q_Material->isActive() || Q_Material->isEmpty()) return;
+  TF_CotacaoCompraDetalheVencedores d(contextoMaterial(), this);
+  d.vencedor = true;
+  d.exec();
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "quotation/dialogs/TF_CotacaoCompraDetalheFechamento.h"
+#include "quotation/dialogs/TF_CotacaoCompraDetalheJustificativa.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/quotation/detail/DetalheFixture.h"
 
@@ -63,6 +64,7 @@ private slots:
   void encerrarParticipante();
   void apuracaoDoVencedor();
   void fecharCompra();
+  void alterarEAdicionarVencedor();
 };
 
 void TestProposta::totalDoItem_data() {
@@ -435,6 +437,49 @@ void TestProposta::fecharCompra() {
                         "Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste "
                         "Processo de Compra para Atualizar sua tela! "}));
   QVERIFY(s.db.rows(ordensSql).isEmpty());  // as the other buyer left it
+}
+
+// With the winners determined, "Alterar Vencedor" of a slot that did not price
+// the material is refused; of a slot that did, it opens the justification
+// dialog in winner mode for that participant; "Adicionar Vencedor" opens the
+// winners dialog (company 1 allows several winners).
+void TestProposta::alterarEAdicionarVencedor() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1408) + sqlSolicitacao(1408, 14081, 1, 10) + sqlParticipante(1408, 1, 1, 1, 1) +
+            sqlParticipante(1408, 2, 2, 1, 1) + sqlParticipante(1408, 3, 3, 1, 1) + sqlPreco(1408, 1, 1, 3) +
+            sqlPreco(1408, 3, 1, 4) +
+            "UPDATE morva_mat.cotacao_compra_material m SET vencedor = 1 FROM morva_mat.cotacao_compra_fornecedor f "
+            "WHERE f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor AND f.codigo_fornecedor = 99001 "
+            "AND m.codigo_material = 99101;");
+  ScriptedDialogService dialogs;
+  morva::test::ModalDriver janelas;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1408));
+  TF_CotacaoCompraDetalhe f;
+  QVariant participante;
+  bool modoVencedor = false, vencedores = false;
+  quandoAberto(&f, [&] {
+    morva::ui::runGuarded([&] { f.AlterarVencedor(2); }, &f);
+    janelas.expect("TF_CotacaoCompraDetalheJustificativa", [&](QWidget* w) {
+      auto* d = static_cast<TF_CotacaoCompraDetalheJustificativa*>(w);
+      participante = d->QueryFornecedor.codigoFornecedor;
+      modoVencedor = d->vencedor;
+      d->reject();
+    });
+    morva::ui::runGuarded([&] { f.AlterarVencedor(3); }, &f);
+    janelas.expect("TF_CotacaoCompraDetalheVencedores", [&](QWidget* w) {
+      vencedores = true;
+      static_cast<QDialog*>(w)->reject();
+    });
+    morva::ui::runGuarded([&] { f.AdicionarVencedor(1); }, &f);
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(janelas.pending(), 0);
+  QCOMPARE(dialogs.messageTexts(),
+           QStringList({"Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !"}));
+  QCOMPARE(participante.toDouble(), 99003.0);
+  QVERIFY(modoVencedor);
+  QVERIFY(vencedores);
 }
 
 QTEST_MAIN(TestProposta)
