@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -419,8 +420,27 @@ void SupplierColumn::editaCampo(const char* campo, const QVariant& valor) {
 void SupplierColumn::ligaComandos() {
   using ui::connectGuarded;
   connectGuarded(cmbPrazoPagamento, &QComboBox::activated, this, [this](int i) {
-    editaCampo("id_condicao_pagamento_compra", cmbPrazoPagamento->itemData(i));
+    const QVariant nova = cmbPrazoPagamento->itemData(i);
+    const QVariant anterior = m_condicaoNaEntrada;  // the fields' refresh below resets it
+    editaCampo("id_condicao_pagamento_compra", nova);
     editaCampo("descricao_condicao_pagamento", i > 0 ? QVariant(cmbPrazoPagamento->itemText(i)) : QVariant());
+    if (m_preenchendo || !temParticipante()) return;
+    // Another condition with a discount brings it, in percent.
+    const bool outra = nova.isValid() && !nova.isNull() && (anterior.isNull() || nova.toDouble() != anterior.toDouble());
+    double desconto = 0;
+    const db::Field* id = Q_PrazoPagamento->isActive() ? Q_PrazoPagamento->findField(QStringLiteral("id_condicao_pagamento_compra")) : nullptr;
+    const db::Field* d = Q_PrazoPagamento->isActive() ? Q_PrazoPagamento->findField(QStringLiteral("desconto")) : nullptr;
+    for (int r = 0; id && d && r < Q_PrazoPagamento->recordCount(); ++r)
+      if (Q_PrazoPagamento->value(r, id->index()).toDouble() == nova.toDouble())
+        desconto = Q_PrazoPagamento->value(r, d->index()).toDouble();
+    m_condicaoNaEntrada = nova;
+    if (outra && desconto > 0) {
+      editaCampo("desconto", desconto);
+      editaCampo("tipo_desconto", QStringLiteral("P"));
+      const QSignalBlocker sem(edtTipoDesconto);
+      edtTipoDesconto->setCurrentIndex(0);
+    }
+    emit comando(Comando::CondicaoPagamento);
   });
   connectGuarded(edtTipoDesconto, &QComboBox::activated, this, [this](int i) {
     editaCampo("tipo_desconto", tipoValorCodigo(edtTipoDesconto->itemText(i)));
@@ -596,6 +616,7 @@ void SupplierColumn::preencheRotulos() {
     i = cmbPrazoPagamento->count() - 1;
   }
   cmbPrazoPagamento->setCurrentIndex(i);
+  m_condicaoNaEntrada = condicao;
 }
 
 void SupplierColumn::preenchePrazos() {

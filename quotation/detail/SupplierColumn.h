@@ -76,7 +76,7 @@ public:
   enum class Comando {
     ExcluirParticipante, DetalhesFornecedor, Observacoes, LocalEntrega, Moeda, CadastroPrazoPagamento,
     IncluirAnexo, ExcluirAnexo, AbrirAnexo, EnviarProposta, AlterarVencedor, AdicionarVencedor,
-    EncerrarCotacao, Creditos, FretePorConta, FormatoEnvio,
+    EncerrarCotacao, Creditos, FretePorConta, FormatoEnvio, CondicaoPagamento,
   };
   Q_ENUM(Comando)
 
@@ -155,6 +155,10 @@ private:
   bool m_preenchendo = false;
   // True while the participant query opens (its post-open work fills the controls once).
   bool m_abrindo = false;
+  // The payment condition shown when the buyer last chose one, or when the
+  // participant was shown: choosing another one that carries a discount
+  // makes it the participant's discount.
+  QVariant m_condicaoNaEntrada;
   // The participant's status as last shown (-1: none yet).
   int m_situacao = -1;
   // Column of the pivot holding this slot's winner mark (-1: none).

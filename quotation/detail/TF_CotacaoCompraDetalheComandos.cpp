@@ -319,6 +319,9 @@ void TF_CotacaoCompraDetalhe::comandoDaColuna(int n, Coluna::Comando c) {
     case C::Observacoes: return btnObservacaoClick(n);
     case C::FretePorConta: return rdgFretePorContaClick(n);
     case C::FormatoEnvio: return ComboPropostaClick(n);
+    case C::CondicaoPagamento:
+      if (QueryFornecedor(n) && QueryFornecedor(n)->isEditing()) ValorTotalFornecedor(n);
+      return;
     case C::CadastroPrazoPagamento:
     case C::Creditos:
       PostaMaterial();

@@ -3,6 +3,7 @@
 // row being edited, storing a material row (only what this buyer changed, and
 // never over another buyer's change), the participant's total, and closing a
 // participant's proposal with its guards.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,6 +66,7 @@ private slots:
   void apuracaoDoVencedor();
   void fecharCompra();
   void alterarEAdicionarVencedor();
+  void condicaoComDesconto();
 };
 
 void TestProposta::totalDoItem_data() {
@@ -480,6 +482,46 @@ void TestProposta::alterarEAdicionarVencedor() {
   QCOMPARE(participante.toDouble(), 99003.0);
   QVERIFY(modoVencedor);
   QVERIFY(vencedores);
+}
+
+// Choosing a payment condition that carries a 3 % discount replaces a keyed
+// discount of 5 "$"; choosing the same condition again does not; the
+// participant's total follows the discount.
+void TestProposta::condicaoComDesconto() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1409) + sqlSolicitacao(1409, 14091, 1, 10) + sqlParticipante(1409, 1, 1) +
+            sqlPreco(1409, 1, 1, 10) +
+            "UPDATE morva_mat.cotacao_compra_fornecedor SET desconto = 5, tipo_desconto = 'V' "
+            "WHERE codigo_fornecedor = 99001;"
+            "INSERT INTO morva_mat.condicao_pagamento_compra (descricao, desconto) VALUES ('A VISTA TESTE 3', 3);");
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1409));
+  TF_CotacaoCompraDetalhe f;
+  QStringList depois;
+  quandoAberto(&f, [&] {
+    auto* c = f.componenteSlot<QComboBox>(QStringLiteral("cmbPrazoPagamento"), 1);
+    const int i = c->findText(QStringLiteral("A VISTA TESTE 3"));
+    QVERIFY(i > 0);
+    Query& p = *f.QueryFornecedor(1);
+    auto estado = [&] {
+      return QStringLiteral("%1 %2 %3")
+          .arg(p.fieldByName(QStringLiteral("desconto")).asFloat())
+          .arg(p.fieldByName(QStringLiteral("tipo_desconto")).asString())
+          .arg(p.fieldByName(QStringLiteral("valor_total")).asFloat());
+    };
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    depois << estado();
+    p.fieldByName(QStringLiteral("desconto")).setValue(5);
+    p.fieldByName(QStringLiteral("tipo_desconto")).setValue(QStringLiteral("V"));
+    emit c->activated(i);
+    depois << estado();
+    p.cancel();
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(dialogs.messageTexts(), QStringList());
+  QCOMPARE(depois, QStringList({"3 P 97", "5 V 95"}));  // items 100
 }
 
 QTEST_MAIN(TestProposta)
