@@ -359,9 +359,6 @@ SELECT /*PRG# 7131*/ l.sequencial_local_entrega AS "Código", l.descricao_local 
 )sql");
 }
 
-}  // namespace morva::quotation::detalhe
-
-namespace morva::quotation::detalhe {
 
 QStringList sqlValorIndice() {
   return db::sqlLines(uR"sql(
@@ -405,9 +402,6 @@ SELECT /*PRG# 7131*/ f.encerrada,
 )sql");
 }
 
-}  // namespace morva::quotation::detalhe
-
-namespace morva::quotation::detalhe {
 
 QStringList sqlQuantidadeEstoque() {
   return db::sqlLines(uR"sql(
@@ -440,9 +434,6 @@ SELECT /*PRG# 7131*/ 1 AS existe
 )sql");
 }
 
-}  // namespace morva::quotation::detalhe
-
-namespace morva::quotation::detalhe {
 
 QStringList sqlApurarVencedor() {
   return db::sqlLines(uR"sql(
@@ -471,9 +462,6 @@ SELECT /*PRG# 7131*/ r.quantidade_participante, t.com_valor
 )sql");
 }
 
-}  // namespace morva::quotation::detalhe
-
-namespace morva::quotation::detalhe {
 
 QStringList sqlGerarOrdemCompra() {
   return db::sqlLines(uR"sql(

@@ -195,21 +195,30 @@ QString linhasMaterial() {
 
 // One row per proposal row of a slot: the slot's values and the deviation from
 // the material's lowest converted total (rows of a material that is not
-// requested find no material row in the pivot and are left out there).
+// requested find no material row in the pivot and are left out there). The
+// values are computed once, below the fence (OFFSET 0), so the deviation reads
+// the converted total instead of computing it again in each of its branches.
 QString linhasProposta(int numSlots) {
-  QStringList celulas;
-  for (const ColunaSlot& c : kColunas) celulas << valorNoSlot(c);
-  celulas << ExpressaoPercentualMenorValor(u'(' + valorNoSlot(kColunas[kIndiceConvertido]) + u')',
-                                           QStringLiteral("s.menor_valor"));
+  QStringList celulas, colunas;
+  for (const ColunaSlot& c : kColunas) {
+    celulas << valorNoSlot(c) + QStringLiteral(" AS ") + QLatin1String(c.nome);
+    colunas << QStringLiteral("p.") + QLatin1String(c.nome);
+  }
+  colunas << ExpressaoPercentualMenorValor(QStringLiteral("p.") + QLatin1String(kColunas[kIndiceConvertido].nome),
+                                           QStringLiteral("p.menor_valor"));
   QStringList nulos;
   for (int i = 1; i < kNumMaterial; ++i) nulos << QStringLiteral("NULL");
-  return QStringLiteral(R"(SELECT 1, cm.codigo_material, %1, NULL, NULL, f.ordem,
+  return QStringLiteral(R"(SELECT 1, p.codigo_material, %1, NULL, NULL, p.ordem,
        %2
-  FROM participante f
-  JOIN morva_mat.cotacao_compra_material cm ON cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
-  JOIN resumo s ON s.codigo_material = cm.codigo_material
- WHERE f.ordem BETWEEN 1 AND %3)")
-      .arg(nulos.join(QStringLiteral(", ")), celulas.join(QStringLiteral(",\n       ")))
+  FROM (SELECT cm.codigo_material, f.ordem, s.menor_valor,
+               %3
+          FROM participante f
+          JOIN morva_mat.cotacao_compra_material cm ON cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
+          JOIN resumo s ON s.codigo_material = cm.codigo_material
+         WHERE f.ordem BETWEEN 1 AND %4
+        OFFSET 0) p)")
+      .arg(nulos.join(QStringLiteral(", ")), colunas.join(QStringLiteral(",\n       ")),
+           celulas.join(QStringLiteral(",\n               ")))
       .arg(numSlots);
 }
 

@@ -128,8 +128,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGri
 
   // The observation and closing dialogs live as long as the form.
   if (ganchos().CriaObservacao) m_observacao = ganchos().CriaObservacao(*this);
-  m_fechamento = ganchos().CriaFechamento ? ganchos().CriaFechamento(*this)
-                                          : new TF_CotacaoCompraDetalheFechamento(contextoFechamento(), this);
+  m_fechamento = new TF_CotacaoCompraDetalheFechamento(contextoFechamento(), this);
 }
 
 TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe() {

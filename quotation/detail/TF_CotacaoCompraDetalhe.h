@@ -55,6 +55,7 @@ class QTableView;
 class QTimer;
 class QToolButton;
 class TDBEdit;
+class TF_CotacaoCompraDetalheFechamento;
 class TF_Loading;
 
 namespace morva::ui {
@@ -71,9 +72,8 @@ public:
   // Each receives the form (and the slot where one is concerned). An empty
   // hook makes its command do nothing beyond the work of this form.
   struct Ganchos {
-    // Created once with the form, owned by it (observation and closing dialogs).
+    // Created once with the form, owned by it (the observation dialog).
     std::function<QDialog*(TF_CotacaoCompraDetalhe&)> CriaObservacao;
-    std::function<QDialog*(TF_CotacaoCompraDetalhe&)> CriaFechamento;
     // Pickers: requests (binds requests, creates their proposal rows), participants.
     std::function<void(TF_CotacaoCompraDetalhe&)> IncluirSolicitacao;
     std::function<void(TF_CotacaoCompraDetalhe&)> IncluirParticipante;
@@ -87,8 +87,7 @@ public:
     std::function<void(TF_CotacaoCompraDetalhe&)> EnviarConvites;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> EnviarProposta;
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> FormatoEnvioAlterado;
-    // Closing.
-    std::function<void(TF_CotacaoCompraDetalhe&, QDialog* fechamento)> FecharCompra;
+    // The supplier's credits.
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> CreditoFornecedor;
     // Proposal entry: a participant's attachment, its payment conditions.
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> IncluirAnexo;
@@ -135,6 +134,9 @@ public:
   void ValorTotalFornecedor(int n);
   // Closes or reopens slot n's participant (re-reading its flag first).
   void EncerrarCotacao(int n);
+  // The ending of every message about a screen out of date with the database:
+  // "Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ".
+  static QString SaiaEEntre();
   // Refuses (information box, silent abort) once the quotation has a winner.
   void VerificaCotacaoFechada();
   // Winner determination (every participant closed, every material priced,
@@ -225,9 +227,10 @@ public:
   // pivot again once at the end (when `recarregar`) instead of after each.
   void GravaFornecedores(const std::function<bool(int)>& grava, bool recarregar);
 
-  // The observation and closing dialogs (nullptr until a hook made them).
+  // The observation dialog (nullptr until a hook made it) and the closing
+  // dialog (made with the form).
   QDialog* observacao() const { return m_observacao; }
-  QDialog* fechamento() const { return m_fechamento; }
+  TF_CotacaoCompraDetalheFechamento* fechamento() const { return m_fechamento; }
 
   // The hint a material-grid cell or a slot's price cell would show (empty: none).
   QString HintMaterial(int row) const;
@@ -361,7 +364,7 @@ private:
   int m_numFornecedores = 0;
   QString m_converter;
   QPointer<QDialog> m_observacao;
-  QPointer<QDialog> m_fechamento;
+  TF_CotacaoCompraDetalheFechamento* m_fechamento = nullptr;
   QPointer<QTableView> m_hintView;
   int m_hintRow = -1;
   int m_hintColumn = -1;

@@ -90,7 +90,6 @@ void TF_CotacaoCompraDetalhe::FormShow() {
   morva::ui::WaitOverlayScope espera(new TF_Loading, this, tr("Carregando dados. Por favor aguarde..."));
   m_loading = static_cast<TF_Loading*>(espera.overlay());
   if (!m_observacao && ganchos().CriaObservacao) m_observacao = ganchos().CriaObservacao(*this);
-  if (!m_fechamento && ganchos().CriaFechamento) m_fechamento = ganchos().CriaFechamento(*this);
 
   FInserindoFornecedor = false;
   m_itensRastreados = -1;
@@ -274,9 +273,9 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
                                   });
   } catch (const morva::db::DbError& e) {
     if (!morva::db::isRowNotFound(e)) throw;
-    throw morva::db::DbError(tr("Os dados do participante %1 foram alterados por outro usuário. Por favor, saia e "
-                                "entre novamente neste Processo de Compra para Atualizar sua tela! ")
-                                 .arg(q.fieldByName(k("razao_social_fornecedor")).asString()));
+    throw morva::db::DbError(tr("Os dados do participante %1 foram alterados por outro usuário. ")
+                                 .arg(q.fieldByName(k("razao_social_fornecedor")).asString()) +
+                             SaiaEEntre());
   }
   if (m_recargaMaterialAdiada > 0) {
     m_materialARecarregar = true;

@@ -87,10 +87,11 @@ QString sqlGravaProposta(const std::vector<const CampoProposta*>& campos, bool u
            confere.isEmpty() ? QString() : QStringLiteral("\n   AND ") + confere.join(QStringLiteral("\n   AND ")));
 }
 
-const QString kSaiaEEntre =
-    QStringLiteral("Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ");
-
 }  // namespace
+
+QString TF_CotacaoCompraDetalhe::SaiaEEntre() {
+  return tr("Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ");
+}
 
 // ---------------------------------------------------------------------------
 // Totals of the row being edited
@@ -343,7 +344,7 @@ void TF_CotacaoCompraDetalhe::depoisDeGravarMaterial() {
       if (q->execSql() == 0)
         throw morva::db::DbError(tr("Os valores do material %1 deste participante foram alterados por outro usuário. ")
                                      .arg(material.toString()) +
-                                 kSaiaEEntre);
+                                 SaiaEEntre());
     }
     t.commit();
   } catch (...) {
@@ -393,11 +394,12 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
     morva::ui::dialogs().error(tr("É necessário informar os Prazos! "));
     return;
   }
+  // The flag as stored now: another buyer may have closed or reopened it.
   std::unique_ptr<Query> banco(morva::sessionQuery(nullptr, sqld::sqlSituacaoParticipante()));
   morva::db::bindValues(*banco, {{k("id_cotacao_compra_fornecedor"), f.fieldByName(k("id_cotacao_compra_fornecedor")).value()}});
+  banco->open();
   f.edit();
   if (f.fieldByName(k("encerrada")).asInteger() != 0) {
-    banco->open();
     if (banco->fieldByName(k("encerrada")).asInteger() == 0) {
       f.cancel();
       morva::ui::dialogs().error(tr("Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste "
@@ -406,7 +408,6 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n) {
     }
     f.fieldByName(k("encerrada")).setValue(0);
   } else {
-    banco->open();
     if (banco->fieldByName(k("itens_com_valor")).asInteger() == 0) {
       f.cancel();
       morva::ui::dialogs().error(tr("É necessário digitar os valores dos materiais !"));

@@ -190,7 +190,7 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick() {
   abre(Q_ExisteVencedor, {{k("id_cotacao_compra"), idCotacaoCompra()}});
   const bool temVencedor = !Q_ExisteVencedor->isEmpty();
   // The screen shows "&Reabrir Compra" exactly when it read orders.
-  const QString saia = tr("Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! ");
+  const QString saia = SaiaEEntre();
   if (!temOrdens && !temVencedor && !m_temOrdemCompra) {
     morva::ui::dialogs().error(tr("Não é possível Fechar a Compra sem antes Apurar o Vencedor! ") + saia);
     return;
@@ -231,13 +231,9 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick() {
   if (!ordens.isEmpty()) {
     edtOrdemCompra->setText(ordens.join(QStringLiteral("; ")));
     aplicaEstagio();  // orders: caption "&Reabrir Compra", the slots' buttons and the winner command off
-    if (auto* fechamento = qobject_cast<TF_CotacaoCompraDetalheFechamento*>(m_fechamento.data())) {
-      fechamento->setContexto(contextoFechamento());
-      fechamento->PreencheOrdens(ordens);
-      fechamento->exec();
-    } else if (const auto& g = ganchos().FecharCompra) {
-      g(*this, m_fechamento);
-    }
+    m_fechamento->setContexto(contextoFechamento());
+    m_fechamento->PreencheOrdens(ordens);
+    m_fechamento->exec();
   }
   chkRedespacho->setEnabled(!m_temOrdemCompra);
   emit compraFechada(anoProcesso(), numeroProcesso());
