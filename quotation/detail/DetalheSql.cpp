@@ -55,8 +55,9 @@ QStringList sqlFornecedores() { return participantes() << QStringLiteral(" ORDER
 QStringList sqlFornecedorModify() {
   // Each column is written only when this screen changed it, and the row is
   // matched only when every column it changed still holds what the screen
-  // read: another buyer's change of the same field makes the statement match
-  // no row (and the store fail), a change of another field survives. The total
+  // read (or already what this screen writes): another buyer's change of the
+  // same field to another value makes the statement match no row (and the
+  // store fail), a change of another field survives. The total
   // is recomputed from the stored proposal rows and is written whenever it
   // changed, without that check.
   struct Coluna {
@@ -82,7 +83,8 @@ QStringList sqlFornecedorModify() {
     const QString lido = QStringLiteral("CAST(:OLD_%1 AS %2)").arg(nome, tipo);
     sets << QStringLiteral("  %1 = CASE WHEN %2 IS NOT DISTINCT FROM %3 THEN %1 ELSE %2 END").arg(nome, novo, lido);
     if (c.confere)
-      confere << QStringLiteral("   AND (%2 IS NOT DISTINCT FROM %3 OR %1 IS NOT DISTINCT FROM %3)").arg(nome, novo, lido);
+      confere << QStringLiteral("   AND (%2 IS NOT DISTINCT FROM %3 OR %1 IS NOT DISTINCT FROM %3 OR %1 IS NOT DISTINCT FROM %2)")
+                     .arg(nome, novo, lido);
   }
   for (int i = 0; i + 1 < sets.size(); ++i) sets[i] += u',';
   return QStringList{QStringLiteral("UPDATE MORVA_MAT.COTACAO_COMPRA_FORNECEDOR SET")} + sets +
@@ -118,6 +120,59 @@ SELECT /*PRG# 7131*/ c.id_condicao_pagamento_compra, c.descricao, c.desconto
  WHERE COALESCE(c.codigo_fornecedor, 0) = 0
     OR c.codigo_fornecedor = :codigo_fornecedor
  ORDER BY c.descricao
+)sql");
+}
+
+QStringList sqlCondicaoDoFornecedor() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ c.id_condicao_pagamento_compra, c.descricao, c.desconto
+  FROM morva_mat.condicao_pagamento_compra c
+ WHERE c.id_condicao_pagamento_compra = :id_condicao_pagamento_compra
+   AND (COALESCE(c.codigo_fornecedor, 0) = 0 OR c.codigo_fornecedor = :codigo_fornecedor)
+)sql");
+}
+
+QStringList sqlMoeda() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ i.descricao, i.cifra
+  FROM morva_fin.indice i
+ WHERE i.codigo_indice = :codigo_moeda
+)sql");
+}
+
+QStringList sqlMoedas() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ i.codigo_indice AS "Código", i.descricao AS "Descrição"
+  FROM morva_fin.indice i
+)sql");
+}
+
+QStringList sqlMoedasSemIndice() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ DISTINCT f.codigo_moeda, i.descricao
+  FROM morva_mat.cotacao_compra c
+  JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra = c.id_cotacao_compra
+  LEFT JOIN morva_fin.indice i ON i.codigo_indice = f.codigo_moeda
+ WHERE c.ano_processo = :ano_processo
+   AND c.numero_processo = :numero_processo
+   AND morva_fin.valor_indice_ou_nulo(f.codigo_moeda, CAST(:data_base AS timestamp)) IS NULL
+ ORDER BY f.codigo_moeda
+)sql");
+}
+
+QStringList sqlAnexoGrava() {
+  return db::sqlLines(uR"sql(
+UPDATE /*PRG# 7131*/ morva_mat.cotacao_compra_fornecedor
+   SET anexo = :anexo, nome_anexo = :nome_anexo
+ WHERE id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor
+)sql");
+}
+
+QStringList sqlAnexoLe() {
+  return db::sqlLines(uR"sql(
+SELECT /*PRG# 7131*/ f.anexo, f.nome_anexo
+  FROM morva_mat.cotacao_compra_fornecedor f
+ WHERE f.id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor
 )sql");
 }
 
@@ -363,7 +418,7 @@ SELECT /*PRG# 7131*/ l.sequencial_local_entrega AS "Código", l.descricao_local 
 QStringList sqlValorIndice() {
   return db::sqlLines(uR"sql(
 SELECT /*PRG# 7131*/ CASE WHEN CAST(:converter AS varchar) = 'N' THEN 1
-            ELSE morva_fin.valor_indice(CAST(:codigo_moeda AS numeric), CAST(:data_base AS timestamp)) END AS fator
+            ELSE morva_fin.valor_indice_ou_nulo(CAST(:codigo_moeda AS numeric), CAST(:data_base AS timestamp)) END AS fator
 )sql");
 }
 

@@ -27,6 +27,19 @@ QStringList sqlPrazoPagamento();
 // columns of `Q_PrazoPagamento` and `codigo_participante`, by participant and
 // description.
 QStringList sqlPrazosParticipantes();
+// The payment condition :id_condicao_pagamento_compra when it is the supplier
+// :codigo_fornecedor's or every supplier's (its description and discount).
+QStringList sqlCondicaoDoFornecedor();
+// The currency :codigo_moeda (description, symbol); the currency lookup.
+QStringList sqlMoeda();
+QStringList sqlMoedas();
+// The participants' currencies (code, description) of the process without an
+// index value up to :data_base.
+QStringList sqlMoedasSemIndice();
+// A participant's attachment: stores (:anexo, :nome_anexo; both null removes
+// it) and reads it.
+QStringList sqlAnexoGrava();
+QStringList sqlAnexoLe();
 // Rewrites the purchase orders of the process after a participant's lead time
 // or payment condition changed.
 QStringList sqlAlterarOrdemCompra();

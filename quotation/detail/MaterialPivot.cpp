@@ -86,7 +86,7 @@ QString valorNoSlot(const ColunaSlot& c) {
 QString participantes(int numSlots) {
   const QString fator = numSlots > 0 ? QStringLiteral(R"(CASE WHEN CAST(:converter AS varchar) = 'N' THEN 0 ELSE 1 END AS converte,
          CASE WHEN CAST(:converter AS varchar) = 'N' THEN 1
-              ELSE morva_fin.valor_indice(f.codigo_moeda, CAST(:data_base AS timestamp)) END AS fator)")
+              ELSE morva_fin.valor_indice_ou_nulo(f.codigo_moeda, CAST(:data_base AS timestamp)) END AS fator)")
                                      : QStringLiteral("0 AS converte, 1 AS fator");
   return QStringLiteral(R"(WITH %1 participante AS MATERIALIZED (
   SELECT f.id_cotacao_compra_fornecedor, f.codigo_fornecedor, CAST(f.ordem AS integer) AS ordem, f.encerrada,
@@ -201,7 +201,11 @@ QString linhasMaterial() {
 QString linhasProposta(int numSlots) {
   QStringList celulas, colunas;
   for (const ColunaSlot& c : kColunas) {
-    celulas << valorNoSlot(c) + QStringLiteral(" AS ") + QLatin1String(c.nome);
+    // A currency without an index value leaves the converted total empty.
+    const QString valor = &c == &kColunas[kIndiceConvertido]
+                              ? QStringLiteral("CASE WHEN f.fator IS NULL THEN NULL ELSE %1 END").arg(valorNoSlot(c))
+                              : valorNoSlot(c);
+    celulas << valor + QStringLiteral(" AS ") + QLatin1String(c.nome);
     colunas << QStringLiteral("p.") + QLatin1String(c.nome);
   }
   colunas << ExpressaoPercentualMenorValor(QStringLiteral("p.") + QLatin1String(kColunas[kIndiceConvertido].nome),

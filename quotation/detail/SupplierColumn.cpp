@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include "boundary/shared/SessionQuery.h"
 #include "boundary/shared/SharedRoutines.h"
@@ -419,35 +422,23 @@ void SupplierColumn::editaCampo(const char* campo, const QVariant& valor) {
 
 void SupplierColumn::ligaComandos() {
   using ui::connectGuarded;
-  connectGuarded(cmbPrazoPagamento, &QComboBox::activated, this, [this](int i) {
-    const QVariant nova = cmbPrazoPagamento->itemData(i);
-    const QVariant anterior = m_condicaoNaEntrada;  // the fields' refresh below resets it
-    editaCampo("id_condicao_pagamento_compra", nova);
-    editaCampo("descricao_condicao_pagamento", i > 0 ? QVariant(cmbPrazoPagamento->itemText(i)) : QVariant());
-    if (m_preenchendo || !temParticipante()) return;
-    // Another condition with a discount brings it, in percent.
-    const bool outra = nova.isValid() && !nova.isNull() && (anterior.isNull() || nova.toDouble() != anterior.toDouble());
-    double desconto = 0;
-    const db::Field* id = Q_PrazoPagamento->isActive() ? Q_PrazoPagamento->findField(QStringLiteral("id_condicao_pagamento_compra")) : nullptr;
-    const db::Field* d = Q_PrazoPagamento->isActive() ? Q_PrazoPagamento->findField(QStringLiteral("desconto")) : nullptr;
-    for (int r = 0; id && d && r < Q_PrazoPagamento->recordCount(); ++r)
-      if (Q_PrazoPagamento->value(r, id->index()).toDouble() == nova.toDouble())
-        desconto = Q_PrazoPagamento->value(r, d->index()).toDouble();
-    m_condicaoNaEntrada = nova;
-    if (outra && desconto > 0) {
-      editaCampo("desconto", desconto);
-      editaCampo("tipo_desconto", QStringLiteral("P"));
-      const QSignalBlocker sem(edtTipoDesconto);
-      edtTipoDesconto->setCurrentIndex(0);
-    }
-    emit comando(Comando::CondicaoPagamento);
-  });
+  connectGuarded(cmbPrazoPagamento, &QComboBox::activated, this, [this](int i) { condicaoEscolhida(i); });
   connectGuarded(edtTipoDesconto, &QComboBox::activated, this, [this](int i) {
     editaCampo("tipo_desconto", tipoValorCodigo(edtTipoDesconto->itemText(i)));
+    if (!m_preenchendo && temParticipante()) emit comando(Comando::Retotaliza);
   });
   connectGuarded(edtTipoAcrescimo, &QComboBox::activated, this, [this](int i) {
     editaCampo("tipo_acrescimo", tipoValorCodigo(edtTipoAcrescimo->itemText(i)));
+    if (!m_preenchendo && temParticipante()) emit comando(Comando::Retotaliza);
   });
+  // Leaving a field: the descriptions of a keyed code, the total of an amount.
+  edtMoeda->OnExit = [this](QObject*) { saiuMoeda(); };
+  edtLocalEntrega->OnExit = [this](QObject*) { saiuLocalEntrega(); };
+  for (TDBEdit* e : {edtDesconto, edtAcrescimo, edtValorFrete})
+    e->OnExit = [this](QObject*) {
+      if (temParticipante() && Q_Fornecedor->isEditing()) emit comando(Comando::Retotaliza);
+    };
+  for (QWidget* w : {static_cast<QWidget*>(edtMoeda), static_cast<QWidget*>(edtLocalEntrega)}) w->installEventFilter(this);
   const std::pair<QRadioButton*, const char*> fretes[] = {{rbEmitente, "C"}, {rbDestinatario, "F"}, {rbRetirar, "R"}};
   for (const auto& [radio, codigo] : fretes)
     connectGuarded(radio, &QRadioButton::clicked, this, [this, codigo = codigo] {
@@ -472,8 +463,14 @@ void SupplierColumn::ligaComandos() {
   for (QLabel* l : {txtRazaoFornecedor, txtAnexo, lblCreditoFornecedor}) l->installEventFilter(this);
 }
 
-// Clicks on the supplier's name, the attachment and the credits label.
+// Clicks on the supplier's name, the attachment and the credits label; F3.
 bool SupplierColumn::eventFilter(QObject* watched, QEvent* event) {
+  // F3 in the currency or delivery-place field opens its lookup.
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3 &&
+      (watched == edtMoeda || watched == edtLocalEntrega)) {
+    if (static_cast<QWidget*>(watched)->isEnabled()) emit comando(watched == edtMoeda ? Comando::Moeda : Comando::LocalEntrega);
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(event);
     auto* w = static_cast<QWidget*>(watched);
@@ -487,6 +484,84 @@ bool SupplierColumn::eventFilter(QObject* watched, QEvent* event) {
   }
   return QFrame::eventFilter(watched, event);
 }
+
+void SupplierColumn::condicaoEscolhida(int i) {
+  if (m_preenchendo || !temParticipante()) return;
+  const QVariant nova = cmbPrazoPagamento->itemData(i);
+  const QVariant anterior = m_condicaoNaEntrada;  // the fields' refresh below resets it
+  QVariant descricao, desconto;
+  if (!nova.isNull() && nova.isValid()) {
+    // The condition must still be the supplier's or every supplier's (the
+    // list may be older than another buyer's change of the register).
+    std::unique_ptr<Query> q(sessionQuery(nullptr, detalhe::sqlCondicaoDoFornecedor()));
+    db::bindValues(*q, {{QStringLiteral("id_condicao_pagamento_compra"), nova},
+                        {QStringLiteral("codigo_fornecedor"), Q_Fornecedor->fieldByName(QStringLiteral("codigo_fornecedor")).value()}});
+    q->open();
+    if (q->isEmpty()) {
+      {
+        QScopedValueRollback preenchendo(m_preenchendo, true);
+        const int antes = anterior.isNull() ? 0 : cmbPrazoPagamento->findData(anterior.toDouble());
+        cmbPrazoPagamento->setCurrentIndex(qMax(antes, 0));
+      }
+      cmbPrazoPagamento->setFocus();
+      ui::dialogs().error(T::tr("Prazo Pagamento não localizado para o Fornecedor!"));
+      ui::silentAbort();
+    }
+    descricao = q->fieldByName(QStringLiteral("descricao")).value();
+    desconto = q->fieldByName(QStringLiteral("desconto")).value();
+  }
+  editaCampo("id_condicao_pagamento_compra", nova);
+  editaCampo("descricao_condicao_pagamento", descricao);
+  // Another condition with a discount brings it, in percent.
+  const bool outra = !nova.isNull() && nova.isValid() && (anterior.isNull() || nova.toDouble() != anterior.toDouble());
+  m_condicaoNaEntrada = nova;
+  if (outra && desconto.toDouble() > 0) {
+    editaCampo("desconto", desconto);
+    editaCampo("tipo_desconto", QStringLiteral("P"));
+    const QSignalBlocker sem(edtTipoDesconto);
+    edtTipoDesconto->setCurrentIndex(0);
+  }
+  emit comando(Comando::CondicaoPagamento);
+}
+
+void SupplierColumn::saiuMoeda() {
+  if (!temParticipante() || !Q_Fornecedor->isEditing()) return;
+  const QVariant codigo = Q_Fornecedor->fieldByName(QStringLiteral("codigo_moeda")).value();
+  std::unique_ptr<Query> q(sessionQuery(nullptr, detalhe::sqlMoeda()));
+  db::bindValues(*q, {{QStringLiteral("codigo_moeda"), codigo}});
+  q->open();
+  const bool achou = !codigo.isNull() && !q->isEmpty();
+  Q_Fornecedor->fieldByName(QStringLiteral("descricao_moeda")).setValue(achou ? q->fieldByName(QStringLiteral("descricao")).value() : QVariant());
+  Q_Fornecedor->fieldByName(QStringLiteral("cifra_moeda")).setValue(achou ? q->fieldByName(QStringLiteral("cifra")).value() : QVariant());
+}
+
+void SupplierColumn::saiuLocalEntrega() {
+  if (!temParticipante() || !Q_Fornecedor->isEditing()) return;
+  const QVariant codigo = Q_Fornecedor->fieldByName(QStringLiteral("sequencial_local_entrega")).value();
+  Q_Fornecedor->fieldByName(QStringLiteral("descricao_local"))
+      .setValue(codigo.isNull() ? QVariant()
+                                : LookupValue(QStringLiteral("MORVA_MAT.LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),
+                                              QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"), QString(), codigo));
+}
+
+void SupplierColumn::escolheMoeda(const QVariant& codigo) {
+  if (!temParticipante()) return;
+  Q_Fornecedor->edit();
+  Q_Fornecedor->fieldByName(QStringLiteral("codigo_moeda")).setValue(codigo);
+  edtMoeda->refresh();
+  saiuMoeda();
+}
+
+void SupplierColumn::escolheLocalEntrega(const QVariant& codigo) {
+  if (!temParticipante()) return;
+  Q_Fornecedor->edit();
+  Q_Fornecedor->fieldByName(QStringLiteral("sequencial_local_entrega")).setValue(codigo);
+  edtLocalEntrega->refresh();
+  saiuLocalEntrega();
+}
+
+QWidget* SupplierColumn::campoMoeda() const { return edtMoeda; }
+QWidget* SupplierColumn::campoLocalEntrega() const { return edtLocalEntrega; }
 
 void SupplierColumn::abre(int anoProcesso, qlonglong numeroProcesso, const Query& participantes,
                           const std::vector<int>& linhas, bool web) {

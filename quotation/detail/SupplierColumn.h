@@ -77,6 +77,8 @@ public:
     ExcluirParticipante, DetalhesFornecedor, Observacoes, LocalEntrega, Moeda, CadastroPrazoPagamento,
     IncluirAnexo, ExcluirAnexo, AbrirAnexo, EnviarProposta, AlterarVencedor, AdicionarVencedor,
     EncerrarCotacao, Creditos, FretePorConta, FormatoEnvio, CondicaoPagamento,
+    // A field the participant's total depends on was left (or its kind chosen) while editing.
+    Retotaliza,
   };
   Q_ENUM(Comando)
 
@@ -112,6 +114,13 @@ public:
   void atualizaRodape(int numFornecedores);
   // Whether the cell of pivot row `row` is drawn as a winner.
   bool vencedorCelula(int row) const;
+  // A currency / delivery place chosen in the lookup: written to the
+  // participant (editing it) and the field's leave handler run.
+  void escolheMoeda(const QVariant& codigo);
+  void escolheLocalEntrega(const QVariant& codigo);
+  // The fields the lookups focus.
+  QWidget* campoMoeda() const;
+  QWidget* campoLocalEntrega() const;
 
   // Run before a participant row is posted (may refuse by throwing) and after
   // a post that left cached changes (the form stores them).
@@ -141,6 +150,11 @@ private:
   void ligaComandos();
   void antesDePostar(db::Query& f);
   void editaCampo(const char* campo, const QVariant& valor);
+  // Leave handlers: the descriptions of the code keyed, while editing.
+  void saiuMoeda();
+  void saiuLocalEntrega();
+  // A payment condition chosen in the list (the leave of the field).
+  void condicaoEscolhida(int i);
   void aposAbrir();
   void mostraSituacao(int situacao, bool encerrada);
   void preencheRotulos();

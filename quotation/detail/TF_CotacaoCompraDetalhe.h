@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "framework/records/TF_DetailGrid2.h"
@@ -89,14 +90,8 @@ public:
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> FormatoEnvioAlterado;
     // The supplier's credits.
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> CreditoFornecedor;
-    // Proposal entry: a participant's attachment, its payment conditions.
-    std::function<void(TF_CotacaoCompraDetalhe&, int slot)> IncluirAnexo;
-    std::function<void(TF_CotacaoCompraDetalhe&, int slot)> ExcluirAnexo;
-    std::function<void(TF_CotacaoCompraDetalhe&, int slot)> AbrirAnexo;
+    // Proposal entry: the payment-condition register.
     std::function<void(TF_CotacaoCompraDetalhe&, int slot)> CadastroPrazoPagamento;
-    // Lookups of a slot's delivery place and currency.
-    std::function<void(TF_CotacaoCompraDetalhe&, int slot)> LocalEntregaFornecedor;
-    std::function<void(TF_CotacaoCompraDetalhe&, int slot)> MoedaFornecedor;
   };
   static Ganchos& ganchos();
 
@@ -219,6 +214,14 @@ public:
   void b_EnviarConviteClick();
   void b_vencedorClick();
   void b_FecharCotacaoClick();
+  // A slot's participant: the currency and delivery-place lookups (F3 or
+  // their buttons); its attachment added from a file, removed, or written to
+  // a private temporary folder and opened with the desktop's application.
+  void MoedaFornecedor(int n);
+  void LocalEntregaFornecedor(int n);
+  void IncluirAnexo(int n);
+  void ExcluirAnexo(int n);
+  void AbrirAnexo(int n);
 
   // Stores a slot's participant when it is being edited or has changes
   // waiting (in a transaction of its own when none is open).
@@ -290,6 +293,9 @@ private:
   void escondeHint();
   void sincronizaRolagem(QTableView* view);
   void abreParametrosDoProcesso();
+  // After a failure while showing: no pivot, no participant, no command.
+  void limpaTela() noexcept;
+  void avisaMoedasSemIndice();
   QVariant campoProcesso(const char* nome) const;
   bool slotComFornecedor(int n) const;
   void abre(morva::db::Query* q, std::initializer_list<morva::db::NamedValue> parametros);
@@ -307,8 +313,9 @@ private:
   // What the justification dialogs take from the current material row.
   morva::quotation::ContextoMaterial contextoMaterial() const;
   void depoisDeGravarMaterial();
-  // The factor of slot n's currency (Q_ValorIndice), kept until the pivot opens again.
-  double fatorDoSlot(int n);
+  // The factor of slot n's currency (Q_ValorIndice), kept until the pivot
+  // opens again; none when the currency has no index value up to the opening date.
+  std::optional<double> fatorDoSlot(int n);
 
   // ---- form state -----------------------------------------------------------
   bool FInserindoFornecedor = false;
@@ -372,7 +379,7 @@ private:
   bool m_temVencedor = false;
   bool m_temOrdemCompra = false;
   bool m_recalculando = false;
-  QHash<QString, double> m_fatores;  // "slot:currency" -> factor
+  QHash<QString, std::optional<double>> m_fatores;  // "slot:currency" -> factor
   // While above 0, GravaFornecedor leaves reading the pivot again to
   // GravaFornecedores (and marks that it is due).
   int m_recargaMaterialAdiada = 0;

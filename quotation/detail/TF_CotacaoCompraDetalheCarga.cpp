@@ -91,6 +91,9 @@ void TF_CotacaoCompraDetalhe::FormShow() {
   m_loading = static_cast<TF_Loading*>(espera.overlay());
   if (!m_observacao && ganchos().CriaObservacao) m_observacao = ganchos().CriaObservacao(*this);
 
+  // A process that fails to show leaves no column of the one shown before
+  // on screen, and nothing editable.
+  auto limpa = qScopeGuard([this] { limpaTela(); });
   FInserindoFornecedor = false;
   m_itensRastreados = -1;
   escondeHint();
@@ -113,7 +116,51 @@ void TF_CotacaoCompraDetalhe::FormShow() {
   aplicaEstagio();
 
   abre(Q_Dados_Empresa, {{k("codigo_empresa"), codigoEmpresa()}});
+  limpa.dismiss();
   SpeedButton3Click();
+  avisaMoedasSemIndice();
+}
+
+void TF_CotacaoCompraDetalhe::limpaTela() noexcept {
+  auto semFalha = [](auto&& passo) {
+    try {
+      passo();
+    } catch (...) {
+    }
+  };
+  semFalha([this] { Q_Material->close(); });
+  for (int n = 1; n <= m_ultimoIndiceCriado; ++n) {
+    Coluna* s = slot(n);
+    if (!s) continue;
+    semFalha([s] {
+      if (s->participante()->isEditing()) s->participante()->cancel();
+      s->participante()->close();
+    });
+    s->hide();
+  }
+  m_numFornecedores = 0;
+  semFalha([this] {
+    aplicaEstagio(morva::quotation::Estagio{});
+    atualizaGrades();
+  });
+}
+
+// Participants whose currency has no index value up to the opening date:
+// their converted totals stay empty, and the buyer is told which currency.
+void TF_CotacaoCompraDetalhe::avisaMoedasSemIndice() {
+  if (m_converter != QLatin1String("S")) return;
+  std::unique_ptr<Query> q(morva::sessionQuery(nullptr, sqld::sqlMoedasSemIndice()));
+  morva::db::bindValues(*q, {{k("ano_processo"), anoProcesso()}, {k("numero_processo"), numeroProcesso()},
+                             {k("data_base"), dataAbertura()}});
+  q->open();
+  QStringList moedas;
+  for (int r = 0; r < q->recordCount(); ++r)
+    moedas << QStringLiteral("%1 - %2").arg(q->value(r, 0).toString(), q->value(r, 1).toString());
+  if (moedas.isEmpty()) return;
+  morva::ui::dialogs().warning(
+      tr("Não existe valor cadastrado para o índice %1 até %2. Os totais convertidos dos participantes nesta moeda "
+         "ficam em branco: cadastre o valor do índice ou exclua o participante.")
+          .arg(moedas.join(QStringLiteral(", ")), dataAbertura().date().toString(QStringLiteral("dd/MM/yyyy"))));
 }
 
 void TF_CotacaoCompraDetalhe::lerPermiteAlterar() {

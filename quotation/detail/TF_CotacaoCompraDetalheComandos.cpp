@@ -320,6 +320,7 @@ void TF_CotacaoCompraDetalhe::comandoDaColuna(int n, Coluna::Comando c) {
     case C::FretePorConta: return rdgFretePorContaClick(n);
     case C::FormatoEnvio: return ComboPropostaClick(n);
     case C::CondicaoPagamento:
+    case C::Retotaliza:
       if (QueryFornecedor(n) && QueryFornecedor(n)->isEditing()) ValorTotalFornecedor(n);
       return;
     case C::CadastroPrazoPagamento:
@@ -327,11 +328,11 @@ void TF_CotacaoCompraDetalhe::comandoDaColuna(int n, Coluna::Comando c) {
       PostaMaterial();
       gancho = c == C::Creditos ? &Ganchos::CreditoFornecedor : &Ganchos::CadastroPrazoPagamento;
       break;
-    case C::LocalEntrega: gancho = &Ganchos::LocalEntregaFornecedor; break;
-    case C::Moeda: gancho = &Ganchos::MoedaFornecedor; break;
-    case C::IncluirAnexo: gancho = &Ganchos::IncluirAnexo; break;
-    case C::ExcluirAnexo: gancho = &Ganchos::ExcluirAnexo; break;
-    case C::AbrirAnexo: gancho = &Ganchos::AbrirAnexo; break;
+    case C::LocalEntrega: return LocalEntregaFornecedor(n);
+    case C::Moeda: return MoedaFornecedor(n);
+    case C::IncluirAnexo: return IncluirAnexo(n);
+    case C::ExcluirAnexo: return ExcluirAnexo(n);
+    case C::AbrirAnexo: return AbrirAnexo(n);
     case C::EnviarProposta: gancho = &Ganchos::EnviarProposta; break;
     case C::AlterarVencedor: return AlterarVencedor(n);
     case C::AdicionarVencedor: return AdicionarVencedor(n);

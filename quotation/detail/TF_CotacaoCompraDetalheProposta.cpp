@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "boundary/shared/SessionQuery.h"
@@ -97,7 +98,7 @@ QString TF_CotacaoCompraDetalhe::SaiaEEntre() {
 // Totals of the row being edited
 // ---------------------------------------------------------------------------
 
-double TF_CotacaoCompraDetalhe::fatorDoSlot(int n) {
+std::optional<double> TF_CotacaoCompraDetalhe::fatorDoSlot(int n) {
   Query* f = QueryFornecedor(n);
   const QVariant moeda = f ? f->fieldByName(k("codigo_moeda")).value() : QVariant();
   const QString chave = QString::number(n) + u':' + moeda.toString();
@@ -108,7 +109,9 @@ double TF_CotacaoCompraDetalhe::fatorDoSlot(int n) {
                              {k("codigo_moeda"), moeda},
                              {k("data_base"), dataAbertura()}});
   q->open();
-  const double fator = q->fieldByName(k("fator")).asFloat();
+  // No index value up to the opening date: nothing to compare it by.
+  const Field& lido = q->fieldByName(k("fator"));
+  const std::optional<double> fator = lido.isNull() ? std::nullopt : std::optional<double>(lido.asFloat());
   m_fatores.insert(chave, fator);
   return fator;
 }
@@ -136,8 +139,12 @@ void TF_CotacaoCompraDetalhe::RecalculaTotalItem() {
     const double item = imposto + q * u + valor("valor_icms_st", n) - valor("valor_desconto", n) +
                         valor("valor_acrescimo", n);
     total->setAsFloat(item);
-    const double convertido = item * fatorDoSlot(n);
-    if (Field* c = campo("valor_total_convertido", n)) c->setAsFloat(convertido);
+    const std::optional<double> fator = fatorDoSlot(n);
+    const double convertido = fator ? item * *fator : 0;
+    if (Field* c = campo("valor_total_convertido", n)) {
+      if (fator) c->setAsFloat(convertido);
+      else c->clear();
+    }
     convertidos[size_t(n)] = convertido;
     if (convertido != 0 && (!algum || convertido < menor)) {
       menor = convertido;
