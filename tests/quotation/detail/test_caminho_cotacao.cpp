@@ -105,13 +105,13 @@ bool prazos(TF_CotacaoCompraDetalhe& f, int n, const QString& condicao, int dias
 }
 
 // What the toolbar and the slots' buttons show: caption and enabling.
-QStringList estadoDaTela(TF_CotacaoCompraDetalhe& f, int slots) {
+QStringList estadoDaTela(TF_CotacaoCompraDetalhe& f, int quantos) {
   QStringList out;
   for (const char* nome : {"b_vencedor", "b_FecharCotacao"}) {
     auto* b = f.componente<QToolButton>(QLatin1String(nome));
     out << b->text() + (b->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
   }
-  for (int n = 1; n <= slots; ++n) {
+  for (int n = 1; n <= quantos; ++n) {
     QString s = QString::number(n);
     for (const char* nome : {"PanelFornecedorBotoes", "btnEncerrarCotacao", "btnVencedor"})
       s += f.componenteSlot<QWidget>(QLatin1String(nome), n)->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off");
@@ -297,8 +297,6 @@ void TestCaminhoCotacao::caminho() {
   QCOMPARE(abas, numerosOrdens);
   QCOMPARE(ordens, QStringList({numerosOrdens.value(0) + "|99001 - FORNECEDOR TESTE 99001|REAL|120,00|21,60|141,60|141,60",
                                 numerosOrdens.value(1) + "|99002 - FORNECEDOR TESTE 99002|DÓLAR TESTE|20,00|0,00|20,00|20,00"}));
-  QCOMPARE(telaFechada, QStringList({"Limpar Venced&or off", "&Reabrir Compra on", "1 off off on", "2 off off on",
-                                     "3 off off on"}));
 
   const QString situacaoNaLista = browser.Q_Maintable->fieldByName(QStringLiteral("situacao_compra")).asString();
   const QStringList auditoriaGravada =
@@ -315,8 +313,6 @@ void TestCaminhoCotacao::caminho() {
     QCOMPARE(s.db.rows("SELECT situacao, data_encerramento IS NOT NULL FROM morva_mat.processo_compra WHERE" +
                        doProcesso),
              QStringList({"E|t"}));
-    QCOMPARE(telaFinal, QStringList({"Limpar Venced&or off", "&Reabrir Compra on", "1 off off on", "2 off off on",
-                                     "3 off off on", "ordem visivel"}));
     QCOMPARE(auditoriaGravada, QStringList({mudanca}));
     // The browser lists released processes now and shows this one as released.
     QVERIFY(browser.ckbLiberadoAprovacao->isChecked());
@@ -342,6 +338,13 @@ void TestCaminhoCotacao::caminho() {
   }
   QCOMPARE(dialogs.messageTexts(), mensagens);
   QCOMPARE(dialogs.problems(), QStringList());
+
+  // Closed: the participants' button panels, "Encerrar Cotação" and
+  // "Alterar Vencedor" are off; only reopening the purchase is left.
+  const QStringList fechada = {"Limpar Venced&or off", "&Reabrir Compra on", "1 off off off", "2 off off off",
+                               "3 off off off"};
+  QCOMPARE(telaFechada, fechada);
+  if (enviar) QCOMPARE(telaFinal, fechada + QStringList({"ordem visivel"}));
 }
 
 QTEST_MAIN(TestCaminhoCotacao)
