@@ -12,12 +12,16 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include <functional>
+
+#include "quotation/browser/TF_CotacaoCompra.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "tests/common/ModalDriver.h"
 #include "tests/quotation/detail/DetalheFixture.h"
 
 namespace morva::test {
 
-// Process `numero` (kAnoTeste) with 10 of 99101 and 4 of 99102 requested and
+// Process `numero` (kAnoTeste, opened today so that the browser lists it) with 10 of 99101 and 4 of 99102 requested and
 // participants 99001..99003 in reais in slots 1..3, all closed with their
 // terms (cash, 5 days) and their stored totals. 99101 is priced 12, 10, 11
 // and 99102 30, 35, 25 (unit prices, slot order).
@@ -32,7 +36,9 @@ inline QString sqlCotacaoEncerrada(int numero) {
              "UPDATE morva_mat.cotacao_compra_fornecedor f SET id_condicao_pagamento_compra = 1, prazo_entrega = 5, "
              "valor_total = pkg_cotacao_compra_fornecedor.valor_total(f.id_cotacao_compra_fornecedor) "
              "FROM morva_mat.cotacao_compra c WHERE c.id_cotacao_compra = f.id_cotacao_compra "
-             "AND c.ano_processo = %1 AND c.numero_processo = %2;")
+             "AND c.ano_processo = %1 AND c.numero_processo = %2;"
+             "UPDATE morva_mat.processo_compra SET data_abertura = CURRENT_DATE WHERE ano_processo = %1 "
+             "AND numero_processo = %2;")
              .arg(kAnoTeste)
              .arg(numero);
   return sql;
@@ -48,6 +54,23 @@ inline QString sqlVencedores(int numero) {
              "OR (f.codigo_fornecedor = 99003 AND m.codigo_material = 99102));")
       .arg(kAnoTeste)
       .arg(numero);
+}
+
+// Opens process `numero` on the detail from the browser's list, as the
+// user does, runs `passos` on the detail and leaves it with "Sair" (false:
+// the process is not listed).
+inline bool abreDetalhe(TF_CotacaoCompra& b, ModalDriver& janelas, int numero,
+                        std::function<void(TF_CotacaoCompraDetalhe&)> passos) {
+  if (!b.Q_Maintable->locate(QStringList{QStringLiteral("ano_processo"), QStringLiteral("numero_processo")},
+                             QVariantList{double(kAnoTeste), double(numero)}))
+    return false;
+  janelas.expect("TF_CotacaoCompraDetalhe", [passos = std::move(passos)](QWidget* w) {
+    auto* d = static_cast<TF_CotacaoCompraDetalhe*>(w);
+    passos(*d);
+    if (d->isVisible()) d->B_Sair->click();
+  });
+  b.B_Altera->click();
+  return true;
 }
 
 // Every row of the process the last stages write, one line per row, each

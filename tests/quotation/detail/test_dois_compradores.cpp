@@ -24,6 +24,7 @@ using morva::test::estadoDaTela;
 using morva::test::kAnoTeste;
 using morva::test::linhasDaCotacao;
 using morva::test::ListaProcessos;
+using morva::test::abreDetalhe;
 using morva::test::ModalDriver;
 using morva::test::quandoAberto;
 using morva::test::sqlCotacaoEncerrada;
@@ -69,6 +70,7 @@ Q_DECLARE_METATYPE(CasoDesatualizado)
 class TestDoisCompradores : public QObject {
   Q_OBJECT
 private slots:
+  void initTestCase() { morva::applyShortDateFormat(); }
   void telaDesatualizada_data();
   void telaDesatualizada();
   void aoMesmoTempo_data();
@@ -118,18 +120,18 @@ void TestDoisCompradores::telaDesatualizada_data() {
 void TestDoisCompradores::telaDesatualizada() {
   QFETCH(CasoDesatualizado, caso);
   SESSAO_COMPRADOR(s);
+  s.conn->execute(QStringLiteral("CALL pkg_morva.set_empresa(1)"));
   s.db.exec(sqlCotacaoEncerrada(kProcesso) + (caso.vencedores ? sqlVencedores(kProcesso) : QString()));
   if (caso.ordens)
     s.conn->execute(QStringLiteral("CALL pkg_cotacao_compra.gerar_ordem_compra(%1, %2)").arg(kAnoTeste).arg(kProcesso));
   auto outro = s.db.connect(QStringLiteral("comprador2"));
   ScriptedDialogService dialogs;
   ModalDriver janelas;
-  ListaProcessos lista;
-  QVERIFY(lista.vaiPara(kProcesso));
-  TF_CotacaoCompraDetalhe f;
+  TF_CotacaoCompra b;
+  b.show();
   QStringList telaAntes, telaDepois, linhasDoOutro, linhasDepois, dialogoAntes, dialogoDepois;
   QString situacaoAntes, situacaoDepois, erroDoOutro;
-  quandoAberto(&f, [&] {
+  QVERIFY(abreDetalhe(b, janelas, kProcesso, [&](TF_CotacaoCompraDetalhe& f) {
     telaAntes = estadoDaTela(f);
     auto age = [&] {
       try {
@@ -163,8 +165,10 @@ void TestDoisCompradores::telaDesatualizada() {
                 e << b->objectName() + (b->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
             return e;
           };
+          // "&Reabrir Compra" rewrote the order field: the state before is the one now.
+          telaAntes = estadoDaTela(f);
           dialogoAntes = estadoDialogo();
-          situacaoAntes = lista.q.fieldByName(QStringLiteral("situacao_compra")).asString();
+          situacaoAntes = b.Q_Maintable->fieldByName(QStringLiteral("situacao_compra")).asString();
           age();
           dialogs.answer(QMessageBox::Yes);
           d->findChild<QToolButton*>(caso.comando == Comando::EnviarAprovacao ? QStringLiteral("b_EnviarAprovacao")
@@ -172,7 +176,7 @@ void TestDoisCompradores::telaDesatualizada() {
               ->click();
           dialogoDepois = estadoDialogo();
           dialogoDepois << (d->isVisible() ? QStringLiteral("aberto") : QStringLiteral("fechado"));
-          situacaoDepois = lista.q.fieldByName(QStringLiteral("situacao_compra")).asString();
+          situacaoDepois = b.Q_Maintable->fieldByName(QStringLiteral("situacao_compra")).asString();
         });
         f.componente<QAbstractButton>(QStringLiteral("b_FecharCotacao"))->click();
         QCOMPARE(janelas.pending(), 0);
@@ -181,8 +185,7 @@ void TestDoisCompradores::telaDesatualizada() {
     }
     telaDepois = estadoDaTela(f);
     linhasDepois = linhasDaCotacao(s.db, kProcesso);
-  });
-  f.AlteraRegistro(&lista.q);
+  }));
   QCOMPARE(erroDoOutro, QString());
   QCOMPARE(dialogs.messageTexts(), caso.mensagens);
   QVERIFY(!linhasDoOutro.isEmpty());
@@ -208,16 +211,16 @@ void TestDoisCompradores::aoMesmoTempo_data() {
 void TestDoisCompradores::aoMesmoTempo() {
   QFETCH(bool, fechar);
   SESSAO_COMPRADOR(s);
+  s.conn->execute(QStringLiteral("CALL pkg_morva.set_empresa(1)"));
   s.db.exec(sqlCotacaoEncerrada(kProcesso) + (fechar ? sqlVencedores(kProcesso) : QString()));
   auto outro = s.db.connect(QStringLiteral("comprador2"));
   ScriptedDialogService dialogs;
   ModalDriver janelas;
-  ListaProcessos lista;
-  QVERIFY(lista.vaiPara(kProcesso));
-  TF_CotacaoCompraDetalhe f;
+  TF_CotacaoCompra b;
+  b.show();
   QStringList telaAntes, telaDepois;
   QString erroDoOutro;
-  quandoAberto(&f, [&] {
+  QVERIFY(abreDetalhe(b, janelas, kProcesso, [&](TF_CotacaoCompraDetalhe& f) {
     telaAntes = estadoDaTela(f);
     outro->startTransaction();
     try {
@@ -235,8 +238,7 @@ void TestDoisCompradores::aoMesmoTempo() {
     f.componente<QAbstractButton>(fechar ? QStringLiteral("b_FecharCotacao") : QStringLiteral("b_vencedor"))->click();
     comita.join();
     telaDepois = estadoDaTela(f);
-  });
-  f.AlteraRegistro(&lista.q);
+  }));
   QCOMPARE(erroDoOutro, QString());
   QCOMPARE(janelas.shown(QStringLiteral("TF_CotacaoCompraDetalheFechamento")), 0);
   QVERIFY(!s.conn->inTransaction());

@@ -27,6 +27,7 @@ using morva::test::estadoDaTela;
 using morva::test::kAnoTeste;
 using morva::test::linhasDaCotacao;
 using morva::test::ListaProcessos;
+using morva::test::abreDetalhe;
 using morva::test::ModalDriver;
 using morva::test::quandoAberto;
 using morva::test::sqlCotacaoEncerrada;
@@ -88,6 +89,7 @@ Q_DECLARE_METATYPE(Falha)
 class TestFalhasProposta : public QObject {
   Q_OBJECT
 private slots:
+  void initTestCase() { morva::applyShortDateFormat(); }
   void falhaNoMeio_data();
   void falhaNoMeio();
   void conexaoPerdida_data();
@@ -137,6 +139,7 @@ void TestFalhasProposta::falhaNoMeio_data() {
 void TestFalhasProposta::falhaNoMeio() {
   QFETCH(Falha, falha);
   SESSAO_COMPRADOR(s);
+  s.conn->execute(QStringLiteral("CALL pkg_morva.set_empresa(1)"));
   s.db.exec(sqlCotacaoEncerrada(kProcesso) + (falha.vencedores ? sqlVencedores(kProcesso) : QString()));
   if (falha.ordens)
     s.conn->execute(QStringLiteral("CALL pkg_cotacao_compra.gerar_ordem_compra(%1, %2)").arg(kAnoTeste).arg(kProcesso));
@@ -146,14 +149,13 @@ void TestFalhasProposta::falhaNoMeio() {
   AuditoriaLigada auditoria;
   ScriptedDialogService dialogs;
   ModalDriver janelas;
-  ListaProcessos lista;
-  QVERIFY(lista.vaiPara(kProcesso));
   const QStringList linhasAntes = linhasDaCotacao(s.db, kProcesso);
-  TF_CotacaoCompraDetalhe f;
-  QStringList telaAntes, telaDepois, dialogoAntes, dialogoDepois;
+  TF_CotacaoCompra b;
+  b.show();
+  QStringList telaAntes, telaDepois, dialogoAntes, dialogoDepois, mensagens;
   QString situacaoAntes, situacaoDepois;
   bool transacaoAberta = true;
-  quandoAberto(&f, [&] {
+  QVERIFY(abreDetalhe(b, janelas, kProcesso, [&](TF_CotacaoCompraDetalhe& f) {
     telaAntes = estadoDaTela(f);
     switch (falha.comando) {
       case Comando::Vencedor:
@@ -178,34 +180,36 @@ void TestFalhasProposta::falhaNoMeio() {
       case Comando::DesfazerFechamento:
         dialogs.answer(QMessageBox::Yes);
         janelas.expect("TF_CotacaoCompraDetalheFechamento", [&](QWidget* d) {
+          // "&Reabrir Compra" rewrote the order field: the state before is the one now.
+          telaAntes = estadoDaTela(f);
           dialogoAntes = estadoDoDialogo(d);
-          situacaoAntes = lista.q.fieldByName(QStringLiteral("situacao_compra")).asString();
+          situacaoAntes = b.Q_Maintable->fieldByName(QStringLiteral("situacao_compra")).asString();
           dialogs.answer(QMessageBox::Yes);
           d->findChild<QToolButton*>(falha.comando == Comando::EnviarAprovacao ? QStringLiteral("b_EnviarAprovacao")
                                                                                : QStringLiteral("b_DesfazerFechamento"))
               ->click();
           dialogoDepois = estadoDoDialogo(d);
           dialogoDepois << (d->isVisible() ? QStringLiteral("aberto") : QStringLiteral("fechado"));
-          situacaoDepois = lista.q.fieldByName(QStringLiteral("situacao_compra")).asString();
+          situacaoDepois = b.Q_Maintable->fieldByName(QStringLiteral("situacao_compra")).asString();
         });
         f.componente<QAbstractButton>(QStringLiteral("b_FecharCotacao"))->click();
         break;
       case Comando::EncerrarSlot1:
         f.componenteSlot<QAbstractButton>(QStringLiteral("btnEncerrarCotacao"), 1)->click();
-        // The participant stays in edit with the keyed close; leaving drops it.
+        // The participant is given back in edit with the keyed close (its
+        // store is tried again, and refused again, when the form is left).
         f.QueryFornecedor(1)->cancel();
         break;
     }
+    mensagens = dialogs.messageTexts();
     telaDepois = estadoDaTela(f);
     transacaoAberta = s.conn->inTransaction();
-  });
-  f.AlteraRegistro(&lista.q);
+  }));
   QCOMPARE(janelas.pending(), 0);
   QVERIFY(!transacaoAberta);
 
-  // The failure was reported, and it came from the middle of the command.
-  const QStringList mensagens = dialogs.messageTexts();
-  QCOMPARE(mensagens.filter(kFalha).size(), 1);
+  // The command reported the failure, which came from the middle of its work.
+  QVERIFY2(mensagens.filter(kFalha).size() == 1, qPrintable(mensagens.join(u'\n')));
   QCOMPARE(linhasDaCotacao(s.db, kProcesso), linhasAntes);
   QCOMPARE(telaDepois, telaAntes);
   // The closing dialog was not opened by a closing that failed.
@@ -230,6 +234,7 @@ void TestFalhasProposta::conexaoPerdida_data() {
 void TestFalhasProposta::conexaoPerdida() {
   QFETCH(bool, participante);
   SESSAO_COMPRADOR(s);
+  s.conn->execute(QStringLiteral("CALL pkg_morva.set_empresa(1)"));
   s.db.exec(sqlCotacaoEncerrada(kProcesso) +
             "UPDATE morva_mat.cotacao_compra_fornecedor SET encerrada = 0 WHERE codigo_fornecedor = 99001");
   DialogoDeErro erro;
