@@ -23,10 +23,8 @@
 using morva::test::estadoDaTela;
 using morva::test::kAnoTeste;
 using morva::test::linhasDaCotacao;
-using morva::test::ListaProcessos;
 using morva::test::abreDetalhe;
 using morva::test::ModalDriver;
-using morva::test::quandoAberto;
 using morva::test::sqlCotacaoEncerrada;
 using morva::test::sqlVencedores;
 using morva::ui::testing::ScriptedDialogService;
