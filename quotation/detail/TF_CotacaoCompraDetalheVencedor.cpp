@@ -230,7 +230,11 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick() {
   }
   if (!ordens.isEmpty()) {
     edtOrdemCompra->setText(ordens.join(QStringLiteral("; ")));
-    aplicaEstagio();  // orders: caption "&Reabrir Compra", the slots' buttons and the winner command off
+    aplicaEstagio();  // orders: caption "&Reabrir Compra" and the winner command off
+    // Closing also turns the slots' buttons off (showing a closed process leaves them as they are).
+    morva::quotation::Estagio fechado = morva::quotation::calculaEstagio(situacaoParticipantes());
+    fechado.botoesSlot = false;
+    aplicaEstagio(fechado);
     m_fechamento->setContexto(contextoFechamento());
     m_fechamento->PreencheOrdens(ordens);
     m_fechamento->exec();
