@@ -40,11 +40,8 @@ AS $$
 DECLARE
   v numeric;
 BEGIN
-  IF p_codigo_moeda IS NULL OR p_data IS NULL THEN
-    RETURN NULL;
-  END IF;
   v := morva_fin.valor_indice_ou_nulo(p_codigo_moeda, p_data);
-  IF v IS NULL THEN
+  IF v IS NULL AND p_codigo_moeda IS NOT NULL AND p_data IS NOT NULL THEN
     RAISE EXCEPTION 'Não existe valor cadastrado para o índice % até %.',
       p_codigo_moeda, to_char(p_data, 'DD/MM/YYYY');
   END IF;
