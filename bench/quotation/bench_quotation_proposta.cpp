@@ -54,8 +54,10 @@ double p90(std::vector<double> v) {
   return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(double(v.size()) * 0.9))];
 }
 
+double mediana(const std::vector<double>& v) { return v.empty() ? 0 : bench::median(v); }
+
 void imprime(const char* nome, const std::vector<double>& v) {
-  std::printf("  %-58s n=%zu  median %7.2f ms  p90 %7.2f ms\n", nome, v.size(), bench::median(v), p90(v));
+  std::printf("  %-58s n=%zu  median %7.2f ms  p90 %7.2f ms\n", nome, v.size(), mediana(v), p90(v));
 }
 
 double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
@@ -73,12 +75,16 @@ public:
 // Statements and round trips on a libpq session while it lives, read from the
 // protocol trace: a ReadyForQuery from the server ends every round trip; Parse
 // (extended protocol) and Query (simple protocol) messages are statements sent.
+// The trace's time stamps give each round trip's time, from its first message
+// sent to the server's ReadyForQuery.
 class ContaIdasEVindas {
 public:
+  struct IdaEVinda {
+    double ms = 0;
+    QByteArray comando;
+  };
   explicit ContaIdasEVindas(PGconn* conn) : m_conn(conn), m_arquivo(std::tmpfile()) {
-    if (!m_arquivo) return;
-    PQtrace(m_conn, m_arquivo);
-    PQsetTraceFlags(m_conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    if (m_arquivo) PQtrace(m_conn, m_arquivo);
   }
   ~ContaIdasEVindas() { termina(); }
   bool valido() const { return m_arquivo != nullptr; }
@@ -87,16 +93,45 @@ public:
     if (!m_arquivo) return;
     PQuntrace(m_conn);
     std::rewind(m_arquivo);
-    char linha[4096];
+    static char linha[1 << 16];
+    double inicio = -1;
+    QByteArray comando;
     while (std::fgets(linha, sizeof linha, m_arquivo)) {
-      const QByteArray l(linha);
-      if (l.startsWith("B\t") && l.contains("\tReadyForQuery")) ++idasEVindas;
-      if (l.startsWith("F\t") && (l.contains("\tParse\t") || l.contains("\tQuery\t"))) ++comandos;
+      // "2024-03-10 12:00:00.123456<TAB>F<TAB>length<TAB>Message<TAB>..."
+      const QList<QByteArray> partes = QByteArray(linha).split('\t');
+      if (partes.size() < 4) continue;
+      const QByteArray hora = partes[0].mid(partes[0].indexOf(' ') + 1);  // hh:mm:ss.ffffff
+      const double agora = hora.left(2).toDouble() * 3600e3 + hora.mid(3, 2).toDouble() * 60e3 + hora.mid(6).toDouble() * 1e3;
+      const QByteArray& lado = partes[1];
+      const QByteArray& mensagem = partes[3];
+      if (lado == "F" && inicio < 0) inicio = agora;
+      if (lado == "F" && (mensagem == "Parse" || mensagem == "Query")) {
+        ++comandos;
+        comando = partes.value(mensagem == "Parse" ? 5 : 4).simplified().left(110);
+      }
+      if (lado == "B" && mensagem == "ReadyForQuery") {
+        ++idasEVindas;
+        todas.push_back({inicio >= 0 ? agora - inicio : 0, comando});
+        inicio = -1;
+      }
     }
     std::fclose(m_arquivo);
     m_arquivo = nullptr;
   }
   int idasEVindas = 0, comandos = 0;
+  std::vector<IdaEVinda> todas;
+  // The round trips that took longest, slowest first.
+  std::vector<IdaEVinda> maisLentas(size_t n) const {
+    std::vector<IdaEVinda> v = todas;
+    std::sort(v.begin(), v.end(), [](const IdaEVinda& a, const IdaEVinda& b) { return a.ms > b.ms; });
+    v.resize(std::min(n, v.size()));
+    return v;
+  }
+  double total() const {
+    double t = 0;
+    for (const IdaEVinda& i : todas) t += i.ms;
+    return t;
+  }
 
 private:
   PGconn* m_conn;
@@ -115,6 +150,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   db.exec(bench::kFixture);
+  // Every proposal open for keying; they are closed before the winners.
+  db.exec(QStringLiteral("UPDATE morva_mat.cotacao_compra_fornecedor f SET encerrada = 0 FROM morva_mat.cotacao_compra c "
+                         "WHERE c.id_cotacao_compra = f.id_cotacao_compra AND c.ano_processo = %1 "
+                         "AND c.numero_processo = %2")
+              .arg(bench::kAno)
+              .arg(kProcesso));
   auto conn = db.connect(QStringLiteral("comprador1"));
   db::Connection::registerAlias(QString::fromLatin1(kDatabaseAlias), conn.get());
   const QString idCotacao =
@@ -140,6 +181,8 @@ int main(int argc, char** argv) {
   QStringList falhas;
   int pinturasPorTecla = 0, teclas = 0;
   int gravaComandos = -1, gravaIdas = -1, apuraComandos = -1, apuraIdas = -1;
+  double gravaTotal = 0, gravaNoBanco = 0, apuraTotal = 0, apuraNoBanco = 0;
+  std::vector<ContaIdasEVindas::IdaEVinda> gravaLentas, apuraLentas;
 
   // The server's own time of one routine call, measured inside the server
   // (clock_timestamp around the CALL in one block) and rolled back.
@@ -227,9 +270,12 @@ int main(int argc, char** argv) {
       } else {
         ContaIdasEVindas conta(conn->handle());
         gravou = ui::runGuarded([&] { f.PostaMaterial(); }, &f);
+        gravaTotal = ms(t);
         conta.termina();
         gravaComandos = conta.comandos;
         gravaIdas = conta.idasEVindas;
+        gravaNoBanco = conta.total();
+        gravaLentas = conta.maisLentas(5);
       }
       const int gravadas =
           db.scalar(QStringLiteral("SELECT count(*) FROM morva_mat.cotacao_compra_material m "
@@ -293,10 +339,15 @@ int main(int argc, char** argv) {
       ui::runGuarded([&] { f.b_vencedorClick(); }, &f);  // cancels
       dialogs.answer(QMessageBox::Yes);
       ContaIdasEVindas conta(conn->handle());
+      QElapsedTimer t;
+      t.start();
       ui::runGuarded([&] { f.b_vencedorClick(); }, &f);
+      apuraTotal = ms(t);
       conta.termina();
       apuraComandos = conta.comandos;
       apuraIdas = conta.idasEVindas;
+      apuraNoBanco = conta.total();
+      apuraLentas = conta.maisLentas(5);
     }
 
     // 4. Closing the purchase, and undoing it through the closing dialog.
@@ -355,16 +406,23 @@ int main(int argc, char** argv) {
 
   auto razao = [](double a, double b) { return b > 0 ? a / b : 0.0; };
   std::printf("against the targets:\n");
-  std::printf("  keying: median %.2f ms / 16 ms = %.2f of the target\n", bench::median(todas),
-              razao(bench::median(todas), 16));
-  std::printf("  storing: median %.2f ms / 30 ms = %.2f of the target\n", bench::median(gravacao),
-              razao(bench::median(gravacao), 30));
-  const double rApura = razao(bench::median(apuracao), bench::median(servidorApuracao));
-  const double rGera = razao(bench::median(fechamento), bench::median(servidorGeracao));
+  std::printf("  keying: median %.2f ms / 16 ms = %.2f of the target\n", mediana(todas),
+              razao(mediana(todas), 16));
+  std::printf("  storing: median %.2f ms / 30 ms = %.2f of the target\n", mediana(gravacao),
+              razao(mediana(gravacao), 30));
+  const double rApura = razao(mediana(apuracao), mediana(servidorApuracao));
+  const double rGera = razao(mediana(fechamento), mediana(servidorGeracao));
   std::printf("  determination: %.2fx the server's time (target 1.5x) = %.2f of the target\n", rApura, rApura / 1.5);
   std::printf("  closing: %.2fx the server's time (target 1.5x) = %.2f of the target\n", rGera, rGera / 1.5);
-  std::printf("statements / round trips: one material-row store %d / %d; one determination %d / %d\n", gravaComandos,
-              gravaIdas, apuraComandos, apuraIdas);
+  auto lentas = [](const char* nome, int comandos, int idas, double total, double noBanco,
+                   const std::vector<ContaIdasEVindas::IdaEVinda>& v) {
+    std::printf("%s (traced run): %d statements, %d round trips; %.1f ms in all, %.1f ms waiting on the server; "
+                "slowest round trips:\n",
+                nome, comandos, idas, total, noBanco);
+    for (const auto& i : v) std::printf("    %8.2f ms  %s\n", i.ms, i.comando.constData());
+  };
+  lentas("one material-row store", gravaComandos, gravaIdas, gravaTotal, gravaNoBanco, gravaLentas);
+  lentas("one determination", apuraComandos, apuraIdas, apuraTotal, apuraNoBanco, apuraLentas);
   for (const QString& s : falhas) std::fprintf(stderr, "bench_quotation_proposta: %s\n", qPrintable(s));
   db::Connection::unregisterAlias(QString::fromLatin1(kDatabaseAlias));
   const bool completo = !digitacao.empty() && gravacao.size() == 15 && apuracao.size() == 8 && fechamento.size() == 6;
