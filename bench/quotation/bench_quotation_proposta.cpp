@@ -107,7 +107,10 @@ public:
       if (lado == "F" && inicio < 0) inicio = agora;
       if (lado == "F" && (mensagem == "Parse" || mensagem == "Query")) {
         ++comandos;
-        comando = partes.value(mensagem == "Parse" ? 5 : 4).simplified().left(110);
+        // Parse: "" "text" n; Query: "text". The text is what follows the first quoted name.
+        QByteArray resto = partes.mid(4).join(' ').simplified();
+        if (mensagem == "Parse" && resto.startsWith("\"\" ")) resto = resto.mid(3);
+        comando = resto.left(110);
       }
       if (lado == "B" && mensagem == "ReadyForQuery") {
         ++idasEVindas;
@@ -180,9 +183,26 @@ int main(int argc, char** argv) {
   std::vector<double> servidorApuracao, servidorGeracao;
   QStringList falhas;
   int pinturasPorTecla = 0, teclas = 0;
-  int gravaComandos = -1, gravaIdas = -1, apuraComandos = -1, apuraIdas = -1;
-  double gravaTotal = 0, gravaNoBanco = 0, apuraTotal = 0, apuraNoBanco = 0;
-  std::vector<ContaIdasEVindas::IdaEVinda> gravaLentas, apuraLentas;
+  // One traced run of a step: statements, round trips, whole time, time
+  // waiting on the server and the slowest round trips.
+  struct Traco {
+    int comandos = -1, idas = -1;
+    double total = 0, noBanco = 0;
+    std::vector<ContaIdasEVindas::IdaEVinda> lentas;
+  };
+  Traco tracoGrava, tracoApura, tracoFecha;
+  auto traca = [&](Traco& r, const std::function<void()>& passo) {
+    ContaIdasEVindas conta(conn->handle());
+    QElapsedTimer t;
+    t.start();
+    passo();
+    r.total = ms(t);
+    conta.termina();
+    r.comandos = conta.comandos;
+    r.idas = conta.idasEVindas;
+    r.noBanco = conta.total();
+    r.lentas = conta.maisLentas(5);
+  };
 
   // The server's own time of one routine call, measured inside the server
   // (clock_timestamp around the CALL in one block) and rolled back.
@@ -268,14 +288,7 @@ int main(int argc, char** argv) {
         gravou = ui::runGuarded([&] { f.PostaMaterial(); }, &f);
         gravacao.push_back(ms(t));
       } else {
-        ContaIdasEVindas conta(conn->handle());
-        gravou = ui::runGuarded([&] { f.PostaMaterial(); }, &f);
-        gravaTotal = ms(t);
-        conta.termina();
-        gravaComandos = conta.comandos;
-        gravaIdas = conta.idasEVindas;
-        gravaNoBanco = conta.total();
-        gravaLentas = conta.maisLentas(5);
+        traca(tracoGrava, [&] { gravou = ui::runGuarded([&] { f.PostaMaterial(); }, &f); });
       }
       const int gravadas =
           db.scalar(QStringLiteral("SELECT count(*) FROM morva_mat.cotacao_compra_material m "
@@ -338,16 +351,7 @@ int main(int argc, char** argv) {
       dialogs.answer(QMessageBox::Yes);
       ui::runGuarded([&] { f.b_vencedorClick(); }, &f);  // cancels
       dialogs.answer(QMessageBox::Yes);
-      ContaIdasEVindas conta(conn->handle());
-      QElapsedTimer t;
-      t.start();
-      ui::runGuarded([&] { f.b_vencedorClick(); }, &f);
-      apuraTotal = ms(t);
-      conta.termina();
-      apuraComandos = conta.comandos;
-      apuraIdas = conta.idasEVindas;
-      apuraNoBanco = conta.total();
-      apuraLentas = conta.maisLentas(5);
+      traca(tracoApura, [&] { ui::runGuarded([&] { f.b_vencedorClick(); }, &f); });
     }
 
     // 4. Closing the purchase, and undoing it through the closing dialog.
@@ -371,19 +375,28 @@ int main(int argc, char** argv) {
         falhas << QStringLiteral("closing %1 made no order (%2)").arg(vez).arg(dialogs.messageTexts().join(u'|'));
         break;
       }
-      dialogs.answer(QMessageBox::Yes);  // "Deseja reabrir a compra?"
-      dialogs.answer(QMessageBox::Yes);  // the undo's own question
-      janelas.expect("TF_CotacaoCompraDetalheFechamento", [](QWidget* w) {
-        if (auto* b = w->findChild<QToolButton*>(QStringLiteral("b_DesfazerFechamento"))) b->click();
-      });
+      // Undone as the closing dialog's "&Desfazer Fechamento" does it (the
+      // dialog itself needs the browser's list, which this process has not).
       t.start();
-      ui::runGuarded([&] { f.b_FecharCotacaoClick(); }, &f);
+      conn->startTransaction();
+      conn->execute(QStringLiteral("CALL pkg_cotacao_compra.excluir_ordem_compra(%1, %2)").arg(bench::kAno).arg(kProcesso));
+      conn->commit();
+      const morva::quotation::ContextoFechamento contexto = f.contextoFechamento();
+      contexto.recarregaMaterial();
+      contexto.fechamentoDesfeito();
       QCoreApplication::processEvents();
       desfazer.push_back(ms(t));
       if (db.scalar(sqlOrdens).toInt() != 0) {
         falhas << QStringLiteral("undoing closing %1 left orders (%2)").arg(vez).arg(dialogs.messageTexts().join(u'|'));
         break;
       }
+    }
+    // One more closing, traced.
+    if (falhas.isEmpty()) {
+      dialogs.answer(QMessageBox::Yes);
+      janelas.expect("TF_CotacaoCompraDetalheFechamento", [](QWidget* w) { w->close(); });
+      traca(tracoFecha, [&] { ui::runGuarded([&] { f.b_FecharCotacaoClick(); }, &f); });
+      if (db.scalar(sqlOrdens).toInt() == 0) falhas << QStringLiteral("traced closing made no order");
     }
     f.close();
   });
@@ -402,7 +415,7 @@ int main(int argc, char** argv) {
   imprime("\"Limpar Venced&or\" end to end", limpeza);
   imprime("\"&Fechar Compra\" end to end (dialog closed at once)", fechamento);
   imprime("  server's own time of gerar_ordem_compra", servidorGeracao);
-  imprime("\"&Reabrir Compra\" + \"&Desfazer Fechamento\"", desfazer);
+  imprime("undoing the closing (excluir_ordem_compra, pivot, stage)", desfazer);
 
   auto razao = [](double a, double b) { return b > 0 ? a / b : 0.0; };
   std::printf("against the targets:\n");
@@ -414,15 +427,15 @@ int main(int argc, char** argv) {
   const double rGera = razao(mediana(fechamento), mediana(servidorGeracao));
   std::printf("  determination: %.2fx the server's time (target 1.5x) = %.2f of the target\n", rApura, rApura / 1.5);
   std::printf("  closing: %.2fx the server's time (target 1.5x) = %.2f of the target\n", rGera, rGera / 1.5);
-  auto lentas = [](const char* nome, int comandos, int idas, double total, double noBanco,
-                   const std::vector<ContaIdasEVindas::IdaEVinda>& v) {
+  auto lentas = [](const char* nome, const Traco& r) {
     std::printf("%s (traced run): %d statements, %d round trips; %.1f ms in all, %.1f ms waiting on the server; "
                 "slowest round trips:\n",
-                nome, comandos, idas, total, noBanco);
-    for (const auto& i : v) std::printf("    %8.2f ms  %s\n", i.ms, i.comando.constData());
+                nome, r.comandos, r.idas, r.total, r.noBanco);
+    for (const auto& i : r.lentas) std::printf("    %8.2f ms  %s\n", i.ms, i.comando.constData());
   };
-  lentas("one material-row store", gravaComandos, gravaIdas, gravaTotal, gravaNoBanco, gravaLentas);
-  lentas("one determination", apuraComandos, apuraIdas, apuraTotal, apuraNoBanco, apuraLentas);
+  lentas("one material-row store", tracoGrava);
+  lentas("one determination", tracoApura);
+  lentas("one closing", tracoFecha);
   for (const QString& s : falhas) std::fprintf(stderr, "bench_quotation_proposta: %s\n", qPrintable(s));
   db::Connection::unregisterAlias(QString::fromLatin1(kDatabaseAlias));
   const bool completo = !digitacao.empty() && gravacao.size() == 15 && apuracao.size() == 8 && fechamento.size() == 6;
