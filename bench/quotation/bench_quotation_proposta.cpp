@@ -10,11 +10,12 @@
 //     runs, against the server's own time of apurar_vencedor on the same data;
 //     target within 1.5x;
 //  4. "&Fechar Compra" end to end (the closing dialog shown and closed at once),
-//     undone with "&Desfazer Fechamento" between runs, against the server's own
-//     time of gerar_ordem_compra; target within 1.5x.
-// Prints median and p90 of each, their ratio to the target, and the statements
-// and round trips of one store and of one determination, counted from libpq's
-// protocol trace. Never fails on a time; exits non-zero when a step did not do
+//     undone between runs as the closing dialog's "&Desfazer Fechamento" does
+//     it (excluir_ordem_compra, pivot, stage), against the server's own time of
+//     gerar_ordem_compra; target within 1.5x.
+// Prints median and p90 of each, their ratio to the target, and for one store,
+// one determination and one closing the statements, the round trips and the
+// slowest of them, from libpq's protocol trace. Never fails on a time; exits non-zero when a step did not do
 // its work (nothing recomputed or painted, nothing stored, no winner, no order).
 // Needs the private cluster (MORVA_TEST_PGHOST / MORVA_TEST_PGPORT).
 #include <libpq-fe.h>
