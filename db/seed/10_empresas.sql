@@ -267,15 +267,17 @@ VALUES
    1, 2, 3,
    5, NULL);
 
--- Minimum number of participants by the largest participant total.
+-- Minimum number of participants by the largest participant total. Company
+-- 1's bands let process 118 through and stop 119; company 2's let 114 (two
+-- suppliers, largest total under 50.000) reach the food-safety check.
 INSERT INTO morva_mat.parametro_cotacao_participante (id_param_cotacao_participante,
   id_parametro_materiais, valor_inicial, valor_final, quantidade_participante)
 VALUES
   (1, 1, 0,        1000,      1),
   (2, 1, 1000.01,  10000,     2),
   (3, 1, 10000.01, 999999999, 3),
-  (4, 2, 0,        5000,      2),
-  (5, 2, 5000.01,  999999999, 3);
+  (4, 2, 0,        50000,     2),
+  (5, 2, 50000.01, 999999999, 3);
 
 ------------------------------------------------------------------------------
 -- Supply conditions printed on purchase orders.

@@ -24,6 +24,18 @@
 --   115      2        D-9     3 Aprovado
 --   116      2        D-40    8 Recebimento Integral
 --   117      1        D-75    9 Baixadas
+--   118      1        D-2     1 Pendente: every proposal priced and closed, ready for "&Obter Vencedor";
+--                             meets company 1's minimum of participants (largest total in
+--                             1.000,01..10.000: 2 needed, 3 priced)
+--   119      1        D-4     1 Pendente: every proposal priced and closed, but "&Obter Vencedor" is
+--                             refused by that minimum (largest total above 10.000: 3 needed, 2 priced)
+--
+-- A buyer finds a process at each step of proposal entry, winners and closing:
+-- 101 proposals being keyed and closed; 118 ready for "&Obter Vencedor" (119
+-- refused by the minimum of participants); 102 winners determined, ready for
+-- "&Fechar Compra"; 104 closed with its orders and their instalments, ready for
+-- "&Enviar Aprovação" or "&Desfazer Fechamento"; 114 (company 2) under the
+-- food-safety (BRC) rules: every material tracked, its suppliers approved.
 
 ------------------------------------------------------------------------------
 -- Description of the processes
@@ -49,7 +61,9 @@ INSERT INTO seed_processo VALUES
   (114, 2, 5,  'COMPRADOR2', 4, 'MATÉRIA-PRIMA - INGREDIENTES SECOS',                    false, false, 'D'),
   (115, 2, 9,  'COMPRADOR2', 3, 'LIMPEZA - CENTRO DE DISTRIBUIÇÃO',                      true,  true,  'E'),
   (116, 2, 40, 'COMPRADOR2', 4, 'INGREDIENTES - ÓLEOS E GORDURAS',                       true,  true,  'E'),
-  (117, 1, 75, 'COMPRADOR1', 1, 'PAPELARIA - MATERIAL DE EXPEDIENTE',                    true,  true,  'E');
+  (117, 1, 75, 'COMPRADOR1', 1, 'PAPELARIA - MATERIAL DE EXPEDIENTE',                    true,  true,  'E'),
+  (118, 1, 2,  'COMPRADOR1', 1, 'INFORMÁTICA - PERIFÉRICOS E CABEAMENTO',                false, false, 'D'),
+  (119, 1, 4,  'COMPRADOR1', 2, 'MANUTENÇÃO - MOTOR E BROCAS DA OFICINA',                false, false, 'D');
 
 -- Requests bound to the processes (made 1..4 days before the opening).
 CREATE TEMP TABLE seed_req (
@@ -116,7 +130,12 @@ INSERT INTO seed_req VALUES
   (857, 116, 60011, 1200, 14, 2, NULL,        NULL, NULL),
   (858, 117, 10006, 100,  11, 2, NULL,        NULL, NULL),
   (859, 117, 10008, 500,  11, 2, NULL,        NULL, NULL),
-  (860, 117, 10009, 30,   11, 3, NULL,        NULL, NULL);
+  (860, 117, 10009, 30,   11, 3, NULL,        NULL, NULL),
+  (861, 118, 10022, 30,   13, 2, NULL,        NULL, 'PARA AS ESTAÇÕES DA EXPEDIÇÃO.'),
+  (862, 118, 10023, 20,   13, 2, NULL,        NULL, NULL),
+  (863, 118, 10025, 305,  13, 3, NULL,        NULL, NULL),
+  (864, 119, 30016, 2,    12, 2, 'WEG',       NULL, 'MOTORES DAS ESTEIRAS 04 E 05.'),
+  (865, 119, 30023, 20,   12, 1, NULL,        NULL, NULL);
 
 -- Participants. validade = days from today (an earlier proposal still valid
 -- when >= 0); formato I printed, E e-mail, W web, NULL not chosen yet.
@@ -164,7 +183,12 @@ INSERT INTO seed_part VALUES
   (116, 113, 1, 1, 'C', 0,    0, 0, 4,  -10,  1, 0, 1, 'W', 3,    NULL, NULL),
   (116, 114, 2, 1, 'C', 0,    0, 0, 6,  -12,  1, 0, 1, 'W', 2,    NULL, NULL),
   (117, 101, 1, 1, 'C', 0,    0, 0, 5,  -40,  1, 0, 1, 'E', 2,    NULL, NULL),
-  (117, 102, 2, 1, 'F', 30,   0, 0, 7,  -45,  1, 0, 1, 'E', 3,    NULL, NULL);
+  (117, 102, 2, 1, 'F', 30,   0, 0, 7,  -45,  1, 0, 1, 'E', 3,    NULL, NULL),
+  (118, 102, 1, 1, 'C', 0,    0, 0, 5,  20,   1, 0, 1, 'E', 3,    NULL, NULL),
+  (118, 104, 2, 1, 'F', 30,   0, 0, 7,  15,   1, 0, 1, 'E', 2,    NULL, 'CABO EM CAIXAS DE 305 M.'),
+  (118, 101, 3, 1, 'C', 0,    0, 0, 4,  25,   1, 0, 1, 'I', 2,    NULL, 'NÃO TRABALHA COM CABOS DE REDE.'),
+  (119, 109, 1, 1, 'C', 0,    0, 0, 15, 20,   1, 0, 1, 'E', 4,    NULL, NULL),
+  (119, 111, 2, 1, 'F', 60,   0, 0, 10, 18,   1, 0, 1, 'E', 3,    NULL, NULL);
 
 -- Prices offered (in the participant's currency). A material without a row
 -- here is not priced by that participant. contrato = contract item the price
@@ -291,7 +315,19 @@ INSERT INTO seed_preco VALUES
   (117, 101, 10009, 2.40,   0,  0, 0, 'ACC',         NULL),
   (117, 102, 10006, 1.95,   0,  0, 0, 'DELLO',       NULL),
   (117, 102, 10008, 0.29,   0,  0, 0, 'FORONI',      NULL),
-  (117, 102, 10009, 2.10,   0,  0, 0, 'ACC',         NULL);
+  (117, 102, 10009, 2.10,   0,  0, 0, 'ACC',         NULL),
+  (118, 102, 10022, 24.90,  10, 0, 0, 'LOGITECH',    NULL),
+  (118, 102, 10023, 46.50,  10, 0, 0, 'LOGITECH',    NULL),
+  (118, 102, 10025, 2.85,   10, 0, 0, 'FURUKAWA',    NULL),
+  (118, 104, 10022, 22.80,  10, 0, 0, 'MULTILASER',  NULL),
+  (118, 104, 10023, 49.90,  10, 0, 0, 'DELL',        NULL),
+  (118, 104, 10025, 3.10,   10, 0, 0, 'FURUKAWA',    NULL),
+  (118, 101, 10022, 27.50,  10, 0, 0, 'MULTILASER',  NULL),
+  (118, 101, 10023, 44.00,  10, 0, 0, 'MULTILASER',  NULL),
+  (119, 109, 30016, 4890.00, 10, 0, 0, 'WEG',        NULL),
+  (119, 109, 30023, 9.80,   5,  0, 0, 'DORMER',      NULL),
+  (119, 111, 30016, 5120.00, 10, 0, 0, 'WEG',        NULL),
+  (119, 111, 30023, 8.90,   5,  0, 0, 'IRWIN',       NULL);
 
 -- Orders of the closed processes: approval, sending, expected delivery and
 -- receipt of the order of each winning supplier (fornecedor NULL = every

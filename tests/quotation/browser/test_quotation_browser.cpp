@@ -6,7 +6,8 @@
 //   106 Aprovado (D-10), 107 Reprovado (D-12), 108 Aguardando Recebimento (D-14),
 //   109 Recebimento em Atraso (D-20), 110 Recebimento Parcial (D-25),
 //   111 Recebimento Integral (D-24), 112 Recebimento Integral (D-60),
-//   113 Baixadas (D-22), 117 Baixadas (D-75); company 2: 114 (D-5), 115 (D-9), 116 (D-40).
+//   113 Baixadas (D-22), 117 Baixadas (D-75), 118 and 119 Pendente (D-2, D-4);
+//   company 2: 114 (D-5), 115 (D-9), 116 (D-40).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -240,8 +241,8 @@ void TestQuotationBrowser::statusBoxes_data() {
   QTest::addColumn<QStringList>("situacoes");  // labels of the rows, in process order
 
   QTest::newRow("no box") << QStringList{} << QList<int>{} << QStringList{};
-  QTest::newRow("Pendente") << QStringList{"ckbPendente"} << QList<int>{101, 102, 103, 104}
-                            << QStringList{"Pendente", "Pendente", "Pendente", "Pendente"};
+  QTest::newRow("Pendente") << QStringList{"ckbPendente"} << QList<int>{101, 102, 103, 104, 118, 119}
+                            << QStringList{"Pendente", "Pendente", "Pendente", "Pendente", "Pendente", "Pendente"};
   QTest::newRow("Liberado Aprovação") << QStringList{"ckbLiberadoAprovacao"} << QList<int>{105}
                                       << QStringList{"Liberado Aprovação"};
   QTest::newRow("Aprovado") << QStringList{"ckbAprovado"} << QList<int>{106} << QStringList{"Aprovado"};
@@ -267,7 +268,7 @@ void TestQuotationBrowser::statusBoxes() {
   // Only "Pendente" is checked at start.
   for (QCheckBox* b : f.gbSituacao->findChildren<QCheckBox*>())
     QCOMPARE(b->isChecked(), b->objectName() == QLatin1String("ckbPendente"));
-  QCOMPARE(processos(f.Q_Maintable), (QList<int>{101, 102, 103, 104}));
+  QCOMPARE(processos(f.Q_Maintable), (QList<int>{101, 102, 103, 104, 118, 119}));
 
   marca(f, caixas);
   QCOMPARE(processos(f.Q_Maintable), esperados);
@@ -295,14 +296,14 @@ void TestQuotationBrowser::periodAndCompany() {
 
   // Every status: the company's processes of the last 30 days only.
   marcaTodas(f);
-  QCOMPARE(processos(f.Q_Maintable), (QList<int>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 113}));
+  QCOMPARE(processos(f.Q_Maintable), (QList<int>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 113, 118, 119}));
 
   // Both ends of the period count; a changed date takes effect at the reload.
   f.cxDateEdit1->setDate(hoje.addDays(-60));
   f.cxDateEdit2->setDate(hoje.addDays(-3));
-  QCOMPARE(processos(f.Q_Maintable).size(), 12);
+  QCOMPARE(processos(f.Q_Maintable).size(), 14);
   f.B_Localiza->click();
-  QCOMPARE(processos(f.Q_Maintable), (QList<int>{101, 102, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113}));
+  QCOMPARE(processos(f.Q_Maintable), (QList<int>{101, 102, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 119}));
 
   // Choosing the other company in the combo's list reopens the list for it.
   const int i = f.DBLookupComboBox1->findData(2);
