@@ -107,17 +107,6 @@ CREATE POLICY processo_visivel_inclusao ON morva_mat.cotacao_compra_fornecedor F
   WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra c
                    JOIN morva_mat.processo_compra p USING (ano_processo, numero_processo)
                   WHERE c.id_cotacao_compra = cotacao_compra_fornecedor.id_cotacao_compra));
-CREATE POLICY processo_visivel_alteracao ON morva_mat.cotacao_compra_fornecedor FOR UPDATE
-  USING (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra c
-                   JOIN morva_mat.processo_compra p USING (ano_processo, numero_processo)
-                  WHERE c.id_cotacao_compra = cotacao_compra_fornecedor.id_cotacao_compra))
-  WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra c
-                   JOIN morva_mat.processo_compra p USING (ano_processo, numero_processo)
-                  WHERE c.id_cotacao_compra = cotacao_compra_fornecedor.id_cotacao_compra));
-CREATE POLICY processo_visivel_exclusao ON morva_mat.cotacao_compra_fornecedor FOR DELETE
-  USING (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra c
-                   JOIN morva_mat.processo_compra p USING (ano_processo, numero_processo)
-                  WHERE c.id_cotacao_compra = cotacao_compra_fornecedor.id_cotacao_compra));
 
 ALTER TABLE morva_mat.cotacao_compra_material ENABLE ROW LEVEL SECURITY;
 CREATE POLICY processo_visivel_inclusao ON morva_mat.cotacao_compra_material FOR INSERT
@@ -125,20 +114,74 @@ CREATE POLICY processo_visivel_inclusao ON morva_mat.cotacao_compra_material FOR
                    JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra)
                    JOIN morva_mat.processo_compra p USING (ano_processo, numero_processo)
                   WHERE f.id_cotacao_compra_fornecedor = cotacao_compra_material.id_cotacao_compra_fornecedor));
-CREATE POLICY processo_visivel_alteracao ON morva_mat.cotacao_compra_material FOR UPDATE
-  USING (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_fornecedor f
-                   JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra)
-                   JOIN morva_mat.processo_compra p USING (ano_processo, numero_processo)
-                  WHERE f.id_cotacao_compra_fornecedor = cotacao_compra_material.id_cotacao_compra_fornecedor))
-  WITH CHECK (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_fornecedor f
-                   JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra)
-                   JOIN morva_mat.processo_compra p USING (ano_processo, numero_processo)
-                  WHERE f.id_cotacao_compra_fornecedor = cotacao_compra_material.id_cotacao_compra_fornecedor));
-CREATE POLICY processo_visivel_exclusao ON morva_mat.cotacao_compra_material FOR DELETE
-  USING (EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_fornecedor f
-                   JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra)
-                   JOIN morva_mat.processo_compra p USING (ano_processo, numero_processo)
-                  WHERE f.id_cotacao_compra_fornecedor = cotacao_compra_material.id_cotacao_compra_fornecedor));
+
+-- Changing or removing a participant or a proposal row is checked row by row
+-- by a trigger, not by a policy: a policy's condition keeps the statement's
+-- own key comparisons (on numeric columns, whose operators are not leakproof)
+-- out of the index, and every store of one proposal row would read the whole
+-- table. The trigger refuses a row whose process belongs to a company the user
+-- may not see; the module's routines, which run as the owner, are not checked
+-- (row_security_active is false for them, as it is for a policy).
+CREATE POLICY escrita ON morva_mat.cotacao_compra_fornecedor FOR UPDATE USING (true) WITH CHECK (true);
+CREATE POLICY exclusao ON morva_mat.cotacao_compra_fornecedor FOR DELETE USING (true);
+CREATE POLICY escrita ON morva_mat.cotacao_compra_material FOR UPDATE USING (true) WITH CHECK (true);
+CREATE POLICY exclusao ON morva_mat.cotacao_compra_material FOR DELETE USING (true);
+
+-- Whether the quotation's process belongs to a company the user may see.
+CREATE FUNCTION morva_mat.cotacao_permitida(p_id_cotacao_compra numeric)
+RETURNS boolean
+LANGUAGE sql STABLE
+AS $$
+  SELECT COALESCE((SELECT morva_mat.empresa_processo(c.ano_processo, c.numero_processo)
+                            = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e))
+                     FROM morva_mat.cotacao_compra c
+                    WHERE c.id_cotacao_compra = p_id_cotacao_compra), false)
+$$;
+
+CREATE FUNCTION morva_mat.tg_participante_permitido()
+RETURNS trigger
+LANGUAGE plpgsql
+AS $$
+BEGIN
+  IF row_security_active('morva_mat.cotacao_compra_fornecedor')
+     AND (NOT morva_mat.cotacao_permitida(OLD.id_cotacao_compra)
+          OR (TG_OP = 'UPDATE' AND NEW.id_cotacao_compra IS DISTINCT FROM OLD.id_cotacao_compra
+              AND NOT morva_mat.cotacao_permitida(NEW.id_cotacao_compra))) THEN
+    RAISE EXCEPTION 'O participante % pertence a um processo de compra de uma empresa não permitida ao usuário %.',
+      OLD.id_cotacao_compra_fornecedor, UPPER(SESSION_USER) USING ERRCODE = '42501';
+  END IF;
+  RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+END
+$$;
+CREATE TRIGGER participante_permitido BEFORE UPDATE OR DELETE ON morva_mat.cotacao_compra_fornecedor
+  FOR EACH ROW EXECUTE FUNCTION morva_mat.tg_participante_permitido();
+
+CREATE FUNCTION morva_mat.tg_proposta_permitida()
+RETURNS trigger
+LANGUAGE plpgsql
+AS $$
+DECLARE
+  v_cotacao numeric;
+  v_nova numeric;
+BEGIN
+  IF row_security_active('morva_mat.cotacao_compra_material') THEN
+    SELECT f.id_cotacao_compra INTO v_cotacao FROM morva_mat.cotacao_compra_fornecedor f
+     WHERE f.id_cotacao_compra_fornecedor = OLD.id_cotacao_compra_fornecedor;
+    v_nova := v_cotacao;
+    IF TG_OP = 'UPDATE' AND NEW.id_cotacao_compra_fornecedor IS DISTINCT FROM OLD.id_cotacao_compra_fornecedor THEN
+      SELECT f.id_cotacao_compra INTO v_nova FROM morva_mat.cotacao_compra_fornecedor f
+       WHERE f.id_cotacao_compra_fornecedor = NEW.id_cotacao_compra_fornecedor;
+    END IF;
+    IF NOT morva_mat.cotacao_permitida(v_cotacao) OR NOT morva_mat.cotacao_permitida(v_nova) THEN
+      RAISE EXCEPTION 'A linha de proposta % pertence a um processo de compra de uma empresa não permitida ao usuário %.',
+        OLD.id_cotacao_compra_material, UPPER(SESSION_USER) USING ERRCODE = '42501';
+    END IF;
+  END IF;
+  RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+END
+$$;
+CREATE TRIGGER proposta_permitida BEFORE UPDATE OR DELETE ON morva_mat.cotacao_compra_material
+  FOR EACH ROW EXECUTE FUNCTION morva_mat.tg_proposta_permitida();
 
 ALTER TABLE morva_mat.cotacao_compra_material_log ENABLE ROW LEVEL SECURITY;
 CREATE POLICY processo_visivel_inclusao ON morva_mat.cotacao_compra_material_log FOR INSERT

@@ -178,7 +178,9 @@ BEGIN
 END $$;
 
 -- Rows of company 2 are invisible, through tables and views alike, and a
--- write aimed at them changes nothing; rows of company 1 stay visible.
+-- write aimed at them changes nothing; rows of company 1 stay visible. (The
+-- quotation's own rows, participants and proposal rows are open to reading,
+-- for the material pivot's sake; their writes are refused further below.)
 DO $$
 DECLARE
   caso record;
@@ -191,9 +193,6 @@ BEGIN
                                current_setting('t.num2oc')) AS comando, x.esperado
       FROM (VALUES
         ('processes of company 2', 'SELECT 1 FROM morva_mat.processo_compra WHERE codigo_empresa = 2', 0),
-        -- (The quotation's own rows, participants and proposal rows are open to
-        -- reading, for the material pivot's sake; their writes are refused below.)
-        ('their proposal rows changed', 'UPDATE morva_mat.cotacao_compra_material m SET quantidade = quantidade FROM morva_mat.cotacao_compra_fornecedor f WHERE f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor AND f.id_cotacao_compra = %3$s', 0),
         ('orders of company 2', 'SELECT 1 FROM morva_mat.ordem_compra WHERE codigo_empresa = 2', 0),
         ('their items', 'SELECT 1 FROM morva_mat.item_compra i WHERE NOT EXISTS (SELECT 1 FROM morva_mat.ordem_compra o WHERE o.ano_ordem_compra = i.ano_ordem_compra AND o.numero_ordem_compra = i.numero_ordem_compra AND o.codigo_empresa = 1)', 0),
         ('their instalments', 'SELECT 1 FROM morva_mat.pagamento_compra WHERE ano_processo = %4$s AND numero_processo = %5$s', 0),
@@ -205,8 +204,6 @@ BEGIN
         ('order of company 2 marked sent', 'UPDATE morva_mat.ordem_compra SET enviada = 1 WHERE codigo_empresa = 2', 0),
         ('instalments of company 2 moved', 'UPDATE morva_mat.pagamento_compra SET valor_parcela = 0 WHERE ano_processo = %4$s AND numero_processo = %5$s', 0),
         ('heading of a process of company 2', 'UPDATE morva_mat.processo_compra SET descricao = ''X'' WHERE codigo_empresa = 2', 0),
-        ('terms of its participants', 'UPDATE morva_mat.cotacao_compra_fornecedor SET valor_frete = 1 WHERE id_cotacao_compra = %3$s', 0),
-        ('its participants removed', 'DELETE FROM morva_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = %3$s', 0),
         ('requests of company 2 freed', 'UPDATE morva_mat.solicitacao_compra SET ano_processo = NULL WHERE codigo_empresa = 2', 0)
       ) AS x (descricao, comando, esperado)
   LOOP
@@ -250,6 +247,25 @@ BEGIN
   ASSERT (SELECT r.inserido FROM pkg_cotacao_compra_fornecedor.insere_fornecedor(
             999199, 1, NULL, 999999, CAST(current_setting('t.cot1') AS numeric), 1) r) = 1,
          'a participant of his own company is added';
+
+  -- Participants and proposal rows written directly: refused row by row for
+  -- company 2, written for company 1.
+  m := pg_temp.erro(format('UPDATE morva_mat.cotacao_compra_fornecedor SET valor_frete = valor_frete + 1 '
+                           'WHERE id_cotacao_compra = %s', current_setting('t.cot2')));
+  ASSERT m LIKE 'O participante % pertence a um processo de compra de uma empresa não permitida ao usuário COMPRADOR1.', m;
+  m := pg_temp.erro(format('DELETE FROM morva_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = %s',
+                           current_setting('t.cot2')));
+  ASSERT m LIKE 'O participante % pertence a um processo de compra de uma empresa não permitida%', m;
+  m := pg_temp.erro(format('UPDATE morva_mat.cotacao_compra_material m SET marca = ''X'' '
+                           'FROM morva_mat.cotacao_compra_fornecedor f '
+                           'WHERE f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor AND f.id_cotacao_compra = %s',
+                           current_setting('t.cot2')));
+  ASSERT m LIKE 'A linha de proposta % pertence a um processo de compra de uma empresa não permitida ao usuário COMPRADOR1.', m;
+  m := pg_temp.erro(format('UPDATE morva_mat.cotacao_compra_material m SET marca = m.marca '
+                           'FROM morva_mat.cotacao_compra_fornecedor f '
+                           'WHERE f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor AND f.id_cotacao_compra = %s',
+                           current_setting('t.cot1')));
+  ASSERT m IS NULL, m;
 END $$;
 
 -- Who wrote a row is the session's user, whatever name was sent.
