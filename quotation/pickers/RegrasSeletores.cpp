@@ -21,17 +21,17 @@ QStringList operadoresBusca() {
 
 QString predicado(OperadorBusca operador) {
   switch (operador) {
-    case OperadorBusca::Contendo: return QStringLiteral("LIKE CONCAT('%', :pParametro, '%')");
-    case OperadorBusca::Iniciado: return QStringLiteral("LIKE CONCAT(:pParametro, '%')");
-    case OperadorBusca::Finalizado: return QStringLiteral("LIKE CONCAT('%', :pParametro)");
-    case OperadorBusca::Igual: return QStringLiteral("= :pParametro");
-    case OperadorBusca::Menor: return QStringLiteral("< :pParametro");
-    case OperadorBusca::MenorIgual: return QStringLiteral("<= :pParametro");
-    case OperadorBusca::Maior: return QStringLiteral("> :pParametro");
-    case OperadorBusca::MaiorIgual: return QStringLiteral(">= :pParametro");
-    case OperadorBusca::Diferente: return QStringLiteral("<> :pParametro");
+    case OperadorBusca::Contendo: return QStringLiteral("LIKE CONCAT('%', CAST(:pParametro AS varchar), '%')");
+    case OperadorBusca::Iniciado: return QStringLiteral("LIKE CONCAT(CAST(:pParametro AS varchar), '%')");
+    case OperadorBusca::Finalizado: return QStringLiteral("LIKE CONCAT('%', CAST(:pParametro AS varchar))");
+    case OperadorBusca::Igual: return QStringLiteral("= CAST(:pParametro AS varchar)");
+    case OperadorBusca::Menor: return QStringLiteral("< CAST(:pParametro AS varchar)");
+    case OperadorBusca::MenorIgual: return QStringLiteral("<= CAST(:pParametro AS varchar)");
+    case OperadorBusca::Maior: return QStringLiteral("> CAST(:pParametro AS varchar)");
+    case OperadorBusca::MaiorIgual: return QStringLiteral(">= CAST(:pParametro AS varchar)");
+    case OperadorBusca::Diferente: return QStringLiteral("<> CAST(:pParametro AS varchar)");
   }
-  return QStringLiteral("LIKE CONCAT('%', :pParametro, '%')");
+  return QStringLiteral("LIKE CONCAT('%', CAST(:pParametro AS varchar), '%')");
 }
 
 QString condicaoSugerido(CampoBusca campo, OperadorBusca operador) {

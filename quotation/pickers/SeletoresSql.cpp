@@ -128,6 +128,18 @@ SELECT /*PRG# 7129*/ (5 - COALESCE(MAX(f.ordem), 0)) AS qtd_disponivel
 )sql");
 }
 
+QStringList sqlItensRastreados() {
+  return sqlLines(uR"sql(
+SELECT CASE WHEN COUNT(*) = 0 THEN -1
+            ELSE COUNT(DISTINCT CASE WHEN m.id_tipo_material_brc > 0 THEN m.codigo_material END) END
+         AS itens_rastreados
+  FROM morva_mat.solicitacao_compra s
+  JOIN morva_mat.material m ON m.codigo_material = s.codigo_material
+ WHERE s.ano_processo = CAST(:ano_processo AS numeric)
+   AND s.numero_processo = CAST(:numero_processo AS numeric)
+)sql");
+}
+
 QStringList sqlNormativaBrc() {
   return sqlLines(uR"sql(
 SELECT COALESCE(MAX(p.utiliza_normativa_brc), 0) AS utiliza_normativa_brc

@@ -35,6 +35,9 @@ QStringList sqlGeraCotacaoMaterial();
 QStringList sqlContratoDisponivel();
 // `qtd_disponivel`: the free participant places of :id_cotacao_compra (5 - highest slot).
 QStringList sqlVagasDisponiveis();
+// `itens_rastreados`: -1 when the process :ano_processo / :numero_processo
+// has no material yet, else how many of its materials are tracked (BRC type).
+QStringList sqlItensRastreados();
 // UTILIZA_NORMATIVA_BRC of :codigo_empresa (no row: 0).
 QStringList sqlNormativaBrc();
 

@@ -158,10 +158,6 @@ void TF_CotacaoCompraDetalheParticipante::abre(Lista& l) {
 }
 
 bool TF_CotacaoCompraDetalheParticipante::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == m_sugerido.grade) m_ultimaFocada = &m_sugerido;
-    else if (watched == m_todos.grade) m_ultimaFocada = &m_todos;
-  }
   if (event->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(event)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -245,7 +241,9 @@ bool TF_CotacaoCompraDetalheParticipante::recusado(const QVariant& fornecedor) {
 }
 
 void TF_CotacaoCompraDetalheParticipante::B_OKClick() {
-  Lista& l = (m_ultimaFocada == &m_sugerido || (!m_ultimaFocada && m_sugerido.grade->hasFocus())) ? m_sugerido : m_todos;
+  // The list whose grid has the focus (or took the Enter or double click).
+  Lista& l = (m_sugerido.grade->hasFocus() || m_ultimaFocada == &m_sugerido) ? m_sugerido : m_todos;
+  m_ultimaFocada = nullptr;
   const std::vector<int> linhas = selecionadas(l);
   if (linhas.empty()) {
     morva::ui::dialogs().error(tr("Selecione pelo menos um Fornecedor"));

@@ -312,7 +312,14 @@ void TF_CotacaoCompraDetalheSolicitacao::b_AdicionarClick() {
 
   const bool regra = Q_Parametros->isActive() && !Q_Parametros->isEmpty() &&
                      Q_Parametros->fieldByName(k("utiliza_normativa_brc")).asInteger() == 1;
-  int rastreio = m_detalhe.ItensRastreados();
+  // The process's tracking state as stored (the detail's may be older).
+  int rastreio = -1;
+  {
+    std::unique_ptr<Query> q(morva::sessionQuery(nullptr, sql::sqlItensRastreados()));
+    morva::db::bindValues(*q, {{k("ano_processo"), m_detalhe.anoProcesso()}, {k("numero_processo"), m_detalhe.numeroProcesso()}});
+    q->open();
+    rastreio = int(q->fieldByName(k("itens_rastreados")).asInteger());
+  }
   const QVariant idCotacao = m_detalhe.idCotacaoCompra();
   if (idCotacao.isNull()) throw morva::db::DbError(tr("O processo de compra ainda não foi gravado."));
 

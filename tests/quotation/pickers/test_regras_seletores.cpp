@@ -31,21 +31,21 @@ void TestRegrasSeletores::busca_data() {
   QTest::addColumn<QString>("todos");
   QTest::newRow("cnpj digits only") << int(CampoBusca::Cnpj) << int(OperadorBusca::Contendo) << "41.137.913/0001-31"
                                     << "41137913000131"
-                                    << "WHERE UPPER(CAST(\"CNPJ\" AS varchar)) LIKE CONCAT('%', :pParametro, '%')"
-                                    << "AND morva.so_numero(F.CGC) LIKE CONCAT('%', :pParametro, '%')) X";
+                                    << "WHERE UPPER(CAST(\"CNPJ\" AS varchar)) LIKE CONCAT('%', CAST(:pParametro AS varchar), '%')"
+                                    << "AND morva.so_numero(F.CGC) LIKE CONCAT('%', CAST(:pParametro AS varchar), '%')) X";
   QTest::newRow("name upper, begins") << int(CampoBusca::RazaoSocial) << int(OperadorBusca::Iniciado) << "papel'; drop"
                                       << "PAPEL'; DROP"
-                                      << "WHERE UPPER(CAST(\"Razão Social\" AS varchar)) LIKE CONCAT(:pParametro, '%')"
-                                      << "AND UPPER(F.RAZAO_SOCIAL) LIKE CONCAT(:pParametro, '%')) X";
+                                      << "WHERE UPPER(CAST(\"Razão Social\" AS varchar)) LIKE CONCAT(CAST(:pParametro AS varchar), '%')"
+                                      << "AND UPPER(F.RAZAO_SOCIAL) LIKE CONCAT(CAST(:pParametro AS varchar), '%')) X";
   QTest::newRow("code ends") << int(CampoBusca::Fornecedor) << int(OperadorBusca::Finalizado) << "01" << "01"
-                             << "WHERE UPPER(CAST(\"Fornecedor\" AS varchar)) LIKE CONCAT('%', :pParametro)"
-                             << "AND CAST(F.CODIGO_FORNECEDOR AS varchar) LIKE CONCAT('%', :pParametro)) X";
+                             << "WHERE UPPER(CAST(\"Fornecedor\" AS varchar)) LIKE CONCAT('%', CAST(:pParametro AS varchar))"
+                             << "AND CAST(F.CODIGO_FORNECEDOR AS varchar) LIKE CONCAT('%', CAST(:pParametro AS varchar))) X";
   QTest::newRow("trade name <=") << int(CampoBusca::NomeFantasia) << int(OperadorBusca::MenorIgual) << "m" << "M"
-                                 << "WHERE UPPER(CAST(\"Nome Fantasia\" AS varchar)) <= :pParametro"
-                                 << "AND UPPER(F.NOME_FANTASIA) <= :pParametro) X";
+                                 << "WHERE UPPER(CAST(\"Nome Fantasia\" AS varchar)) <= CAST(:pParametro AS varchar)"
+                                 << "AND UPPER(F.NOME_FANTASIA) <= CAST(:pParametro AS varchar)) X";
   QTest::newRow("<>") << int(CampoBusca::RazaoSocial) << int(OperadorBusca::Diferente) << "" << ""
-                      << "WHERE UPPER(CAST(\"Razão Social\" AS varchar)) <> :pParametro"
-                      << "AND UPPER(F.RAZAO_SOCIAL) <> :pParametro) X";
+                      << "WHERE UPPER(CAST(\"Razão Social\" AS varchar)) <> CAST(:pParametro AS varchar)"
+                      << "AND UPPER(F.RAZAO_SOCIAL) <> CAST(:pParametro AS varchar)) X";
 }
 
 // The typed text never enters the statement: it is the bound value.

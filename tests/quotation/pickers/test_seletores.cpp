@@ -74,9 +74,9 @@ bool selecionaPendentes(TF_CotacaoCompraDetalheSolicitacao& p, int familia, int 
   auto* grade = ctl<QTableView>(&p, "cxGridSolicitacao");
   grade->clearSelection();
   int achados = 0;
+  const int campo = pend->fieldByName(QStringLiteral("numero_solicitacao")).index();
   for (int r = 0; r < pend->recordCount(); ++r) {
-    pend->setCurrentRow(r);
-    if (!numeros.contains(pend->fieldByName(QStringLiteral("numero_solicitacao")).asInteger())) continue;
+    if (!numeros.contains(int(pend->value(r, campo).toLongLong()))) continue;
     grade->selectionModel()->select(grade->model()->index(r, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ++achados;
@@ -114,6 +114,7 @@ private slots:
   void pesquisaParticipantes();
   void participanteInativoRecusado();
   void detalhesParticipante();
+  void faixaDeSolicitacoes();
 };
 
 // Through "Incluir Solicitação": a process with 3 participants has 2 free
@@ -214,7 +215,12 @@ void TestSeletores::rastreio() {
   QFETCH(int, regra);
   QFETCH(bool, recusa);
   SESSAO_COMPRADOR(s);
+  // The participant holds a current approval covering type 3 (the tracked material's).
   s.db.exec(sqlProcesso(3703) + sqlParticipante(3703, 1, 1) + sqlPendente(99821, 1, 20005) +
+            "WITH h AS (INSERT INTO morva_mat.brc_homolog_fornecedor (codigo_fornecedor, data_inicial, data_final, "
+            "id_situacao_homologacao) VALUES (99001, CURRENT_DATE - 10, CURRENT_DATE + 100, 1) "
+            "RETURNING id_homolog_fornecedor) INSERT INTO morva_mat.brc_homolog_fornec_material "
+            "(id_homolog_fornecedor, id_tipo_material_brc) SELECT id_homolog_fornecedor, 3 FROM h;" +
             sqlPendente(99822, 1, 30012) +
             QStringLiteral("UPDATE morva_mat.parametro_materiais SET utiliza_normativa_brc = %1 WHERE codigo_empresa = 1;")
                 .arg(regra));
@@ -346,8 +352,8 @@ void TestSeletores::pesquisaParticipantes() {
   QCOMPARE(cnpj, QStringList({"104"}));
 }
 
-// A supplier whose entity is inactive is refused with its message; the one
-// selected before it stays added and the picker stays open.
+// A supplier whose entity is inactive (105) is refused with its message; the
+// one before it in the list (103, by name) stays added and the picker stays open.
 void TestSeletores::participanteInativoRecusado() {
   SESSAO_COMPRADOR(s);
   s.db.exec(sqlProcesso(3707) + "UPDATE morva_ven.entidade SET ativa = 0 WHERE id_entidade = 105;");
@@ -364,7 +370,7 @@ void TestSeletores::participanteInativoRecusado() {
     auto* grade = ctl<QTableView>(&p, "cxGridTodos");
     for (int r = 0; r < qt->recordCount(); ++r) {
       const QString codigo = qt->value(r, 0).toString();
-      if (codigo == "104" || codigo == "105")
+      if (codigo == "103" || codigo == "105")
         grade->selectionModel()->select(grade->model()->index(r, 0),
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
@@ -378,7 +384,7 @@ void TestSeletores::participanteInativoRecusado() {
   QVERIFY(dialogs.messageTexts().join('|').contains("Esse Fornecedor encontra-se inativado"));
   QCOMPARE(s.db.rows("SELECT f.codigo_fornecedor FROM morva_mat.cotacao_compra_fornecedor f "
                      "JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.numero_processo = 3707"),
-           QStringList({"104"}));
+           QStringList({"103"}));
 }
 
 // The seller and telephone of supplier 101 (also a client) reach the entity,
@@ -392,10 +398,12 @@ void TestSeletores::detalhesParticipante() {
     TF_CotacaoCompraDetalheFornecedor d;
     d.abre(101);
     quandoAberto(&d, [&] {
-      ctl<TDBEdit>(&d, "edtTelefone")->setText(fone);
-      ctl<TDBEdit>(&d, "edtTelefone")->UpdateRecord();
-      ctl<TDBEdit>(&d, "edtVendedor")->setText(vendedor);
-      ctl<TDBEdit>(&d, "edtVendedor")->UpdateRecord();
+      for (auto [nome, texto] : {std::pair{"edtTelefone", fone}, std::pair{"edtVendedor", vendedor}}) {
+        TDBEdit* e = ctl<TDBEdit>(&d, nome);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        e->UpdateRecord();
+      }
       d.B_Grava->click();
     });
     d.AlteraRegistro(d.Q_Fornecedor);
@@ -407,6 +415,17 @@ void TestSeletores::detalhesParticipante() {
   QCOMPARE(s.db.rows(ler), QStringList({"(41) 3000-1234|(41) 3000-1234|ANA SOUZA|(41) 3000-1234"}));
   grava("(41) 9999-0000", "BRUNO");
   QCOMPARE(s.db.rows(ler), QStringList({"(41) 3000-1234|(41) 3000-1234|ANA SOUZA|(41) 3000-1234"}));
+}
+
+// Request ranges compare (year, number) pairs, not year and number apart.
+void TestSeletores::faixaDeSolicitacoes() {
+  SESSAO_COMPRADOR(s);
+  const QStringList casos = s.db.rows(
+      "SELECT pkg_solicitacao_compra.solicitacao_na_faixa(a, n, 2023, 1, 2024, 1) FROM (VALUES "
+      "(2023, 100), (2023, 1), (2024, 1), (2024, 2), (2022, 999), (2023, 0)) v(a, n)");
+  QCOMPARE(casos, QStringList({"t", "t", "t", "f", "f", "f"}));
+  QCOMPARE(s.db.scalar("SELECT pkg_solicitacao_compra.solicitacao_na_faixa(2030, 5, 2023, 1, NULL, NULL)").toBool(),
+           true);
 }
 
 QTEST_MAIN(TestSeletores)
