@@ -157,6 +157,7 @@ QString fornecedoresDoProcesso(const QString& ligado) {
 SELECT F.codigo_fornecedor AS "Fornecedor",
        COALESCE(F.razao_social, ' ') AS "Razão Social",
        COALESCE(F.nome_fantasia, ' ') AS "Nome Fantasia",
+       COALESCE(F.razao_social, ' ') AS razao_social,
        morva.so_numero(F.cgc) AS "CNPJ",
        SUBSTR(CASE F.tipo_pessoa WHEN 'J' THEN morva.formata_cnpj(F.cgc) ELSE morva.formata_cpf(F.cgc) END, 1, 20)
          AS cnpj_formatado

@@ -45,8 +45,8 @@ QStringList sqlNormativaBrc();
 // `Q_Sugerido`: active suppliers with an entity, not yet participants of
 // :id_cotacao_compra, linked to a material of the requests of the process
 // :ano_processo / :numero_processo or to its family and group. Columns
-// "Fornecedor", "Razão Social", "Nome Fantasia", "CNPJ" (digits) and
-// cnpj_formatado; the markers follow the outer query.
+// "Fornecedor", "Razão Social", "Nome Fantasia", "CNPJ" (digits),
+// razao_social (the name again, for the grid) and cnpj_formatado; the markers follow the outer query.
 QStringList sqlSugerido();
 // `Q_Todos`: the same for the suppliers not so linked; the condition marker
 // lies inside the inner query (see RegrasSeletores.h).

@@ -124,7 +124,9 @@ QWidget* TF_CotacaoCompraDetalheParticipante::montaLista(Lista& l, QWidget* pai,
   l.adaptador = new morva::ui::GridAdapter(l.grade, l.query);
   l.adaptador->setParent(this);
   l.adaptador->addColumn(k("Fornecedor"), [] { return tr("Fornecedor"); }).width = 70;
-  l.adaptador->addColumn(k("Razão Social"), [] { return tr("Razão Social"); }).width = 340;
+  // The grid shows the name through a plain column name ("Razão Social" stays
+  // the name searched and ordered by).
+  l.adaptador->addColumn(k("razao_social"), [] { return tr("Razão Social"); }).width = 340;
   l.adaptador->addColumn(k("Nome Fantasia"), [] { return tr("Nome Fantasia"); }).width = 200;
   l.adaptador->addColumn(k("cnpj_formatado"), [] { return tr("CPF/CNPJ"); }).width = 150;
   for (int i = 0; i < l.adaptador->columnCount(); ++i) l.adaptador->column(i).readOnly = true;
