@@ -440,6 +440,25 @@ void Query::setFieldValue(Field& f, const QVariant& v) {
   emitRowChanged(m_cur);
 }
 
+void Query::refreshRow(int row, const std::vector<std::pair<int, QVariant>>& cells) {
+  requireActive();
+  if (row < 0 || row >= recordCount()) throw DbError(QStringLiteral("%1: row %2 out of range").arg(objectName()).arg(row));
+  if (row == m_cur && isEditing())
+    throw DbError(QStringLiteral("%1: cannot refresh the row being edited").arg(objectName()));
+  Row& r = *m_rows[size_t(row)];
+  if (r.kind != Row::None) throw DbError(QStringLiteral("%1: cannot refresh a row with cached changes").arg(objectName()));
+  bool mudou = false;
+  for (const auto& [index, v] : cells) {
+    const Field& f = field(index);
+    const QVariant valor = coerce(v, f.m_type, f.m_name);
+    if (r.values.value(index) == valor && r.values.value(index).isNull() == valor.isNull()) continue;
+    r.values[index] = valor;
+    r.original[index] = valor;
+    mudou = true;
+  }
+  if (mudou) emitRowChanged(row);
+}
+
 QVariant Query::value(int row, int fieldIndex) const {
   if (row == m_cur && isEditing()) return m_buffer.value(fieldIndex);
   if (row < 0 || row >= recordCount()) return {};

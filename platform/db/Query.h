@@ -144,6 +144,12 @@ public:
   QVariant value(int row, int fieldIndex) const;
   QVariant oldValue(int row, int fieldIndex) const;
 
+  // Replaces a row's values as read (value and original alike), outside any
+  // edit of that row and only for a row without cached changes: a data set
+  // brought up to date with what a command just wrote, without reading it
+  // all again. Each cell is (field index, value); rowChanged once per row.
+  void refreshRow(int row, const std::vector<std::pair<int, QVariant>>& cells);
+
   // --- editing ---------------------------------------------------------------
   DataSetState state() const { return m_state; }
   bool isEditing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }

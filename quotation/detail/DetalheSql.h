@@ -115,6 +115,9 @@ QStringList sqlItemDeContrato();
 QStringList sqlApurarVencedor();
 // Leaves no winner in :id_cotacao_compra.
 QStringList sqlCancelarApuracaoVencedor();
+// Every proposal row's winner mark of the quotation :id_cotacao_compra, with
+// its material and slot.
+QStringList sqlMarcasVencedor();
 // The company's minimum of participants (`quantidade_participante`) for the
 // band holding the largest participant total of :id_cotacao_compra, and how
 // many participants have a total (`com_valor`); no row when no band applies.

@@ -308,6 +308,8 @@ private:
   void ValidaQuantidadeItem();
   // A changed unit price of a contract's item goes back to the contract's.
   void ValidaValorItem();
+  // The winner marks of the pivot read again after a command wrote them.
+  void AtualizaVencedores();
   // False (with the message naming them) while a participant is open.
   bool participantesEncerrados();
   // What the justification dialogs take from the current material row.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include <memory>
@@ -105,7 +106,7 @@ void TF_CotacaoCompraDetalhe::ApuraVencedor() {
                                    {k("data_base"), QDateTime(dataAbertura().date(), QTime(0, 0))},
                                    {k("converter"), m_converter.isEmpty() ? k("N") : m_converter}});
     apura->execSql();
-    MontaConsultaMateriais();
+    AtualizaVencedores();
     if (m_utilizaNormativaBrc && m_itensRastreados > 0) {
       for (int r = 0; r < m->recordCount(); ++r) {
         if (m->value(r, m->fieldByName(k("vencedor")).index()).toInt() > 0) continue;
@@ -125,6 +126,63 @@ void TF_CotacaoCompraDetalhe::ApuraVencedor() {
   aplicaEstagio();
 }
 
+// The pivot brought up to date with the winner marks just written (the only
+// thing determining or cancelling winners changes), as reading it again would
+// show them: per material the first winning slot (0: none), per slot the
+// mark of its proposal row (beside other rows never below 0; 0 without a row).
+void TF_CotacaoCompraDetalhe::AtualizaVencedores() {
+  Query* m = Q_Material;
+  if (!m->isActive() || m->isEditing() || m->updatesPending()) {
+    MontaConsultaMateriais();
+    return;
+  }
+  std::unique_ptr<Query> q(morva::sessionQuery(nullptr, sqld::sqlMarcasVencedor()));
+  morva::db::bindValues(*q, {{k("id_cotacao_compra"), idCotacaoCompra()}});
+  q->open();
+  struct Marcas {
+    int linhas = 0;
+    int primeiro = 0;
+    QHash<int, QVariant> doSlot;
+  };
+  QHash<QString, Marcas> porMaterial;
+  const int iMaterial = q->fieldByName(k("codigo_material")).index();
+  const int iOrdem = q->fieldByName(k("ordem")).index();
+  const int iVencedor = q->fieldByName(k("vencedor")).index();
+  for (int r = 0; r < q->recordCount(); ++r) {
+    Marcas& x = porMaterial[q->value(r, iMaterial).toString()];
+    ++x.linhas;
+    const int ordem = q->value(r, iOrdem).toInt();
+    const QVariant v = q->value(r, iVencedor);
+    x.doSlot[ordem] = v;
+    if (v.toInt() == 1 && ordem >= 1 && ordem <= m_numFornecedores && (x.primeiro == 0 || ordem < x.primeiro))
+      x.primeiro = ordem;
+  }
+  const int iCodigo = m->fieldByName(k("codigo_material")).index();
+  const int iPrimeiro = m->fieldByName(k("vencedor")).index();
+  std::vector<int> iSlot(size_t(m_numFornecedores) + 1, -1);
+  for (int n = 1; n <= m_numFornecedores; ++n)
+    if (const morva::db::Field* f = m->findField(colunaFornecedor(k("vencedor"), n))) iSlot[size_t(n)] = f->index();
+  {
+    // One repaint for the whole pivot.
+    m->disableControls();
+    auto mostra = qScopeGuard([m] { m->enableControls(); });
+    for (int r = 0; r < m->recordCount(); ++r) {
+      const auto it = porMaterial.constFind(m->value(r, iCodigo).toString());
+      if (it == porMaterial.constEnd()) continue;
+      std::vector<std::pair<int, QVariant>> celulas{{iPrimeiro, QVariant(double(it->primeiro))}};
+      for (int n = 1; n <= m_numFornecedores; ++n) {
+        if (iSlot[size_t(n)] < 0) continue;
+        const auto v = it->doSlot.constFind(n);
+        QVariant marca = v == it->doSlot.constEnd() ? QVariant(0.0) : *v;
+        if (it->linhas > 1) marca = QVariant(qMax(marca.toDouble(), 0.0));
+        celulas.emplace_back(iSlot[size_t(n)], marca);
+      }
+      m->refreshRow(r, celulas);
+    }
+  }
+  atualizaGrades();
+}
+
 void TF_CotacaoCompraDetalhe::CancelaApuracaoVencedor() {
   if (!morva::ui::dialogs().confirm(tr("Deseja cancelar o processo de apuração do vencedor deste processo de compra ?")))
     return;
@@ -134,7 +192,7 @@ void TF_CotacaoCompraDetalhe::CancelaApuracaoVencedor() {
     std::unique_ptr<Query> cancela(morva::sessionQuery(nullptr, sqld::sqlCancelarApuracaoVencedor()));
     morva::db::bindValues(*cancela, {{k("id_cotacao_compra"), idCotacaoCompra()}});
     cancela->execSql();
-    MontaConsultaMateriais();
+    AtualizaVencedores();
     t.commit();
   } catch (...) {
     MontaConsultaMateriais();

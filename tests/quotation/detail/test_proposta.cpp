@@ -64,6 +64,8 @@ private slots:
   void quantidadeEPrecoDeContrato();
   void encerrarParticipante();
   void apuracaoDoVencedor();
+  void vencedoresNaTelaComoNoBanco_data();
+  void vencedoresNaTelaComoNoBanco();
   void fecharCompra();
   void alterarEAdicionarVencedor();
   void condicaoComDesconto();
@@ -393,6 +395,63 @@ void TestProposta::apuracaoDoVencedor() {
   QCOMPARE(legenda, QStringLiteral("Limpar Venced&or"));
   QCOMPARE(vencedores, QStringList({"99001"}));  // the lowest total
   QCOMPARE(s.db.rows(sqlVencedores), QStringList());
+}
+
+void TestProposta::vencedoresNaTelaComoNoBanco_data() {
+  QTest::addColumn<int>("varios");
+  QTest::newRow("one winner per material") << 0;
+  QTest::newRow("several winners per material") << 1;
+}
+
+// Determining and cancelling winners bring the pivot's winner marks up to
+// date without reading it again: the screen holds exactly what reading it
+// again shows (a material with a tie, one priced by a single slot).
+void TestProposta::vencedoresNaTelaComoNoBanco() {
+  QFETCH(int, varios);
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1411) + sqlSolicitacao(1411, 14111, 1, 10) + sqlSolicitacao(1411, 14112, 2, 5) +
+            sqlParticipante(1411, 1, 1, 1, 1) + sqlParticipante(1411, 2, 2, 1, 1) + sqlParticipante(1411, 3, 3, 1, 1) +
+            sqlPreco(1411, 1, 1, 3) + sqlPreco(1411, 2, 1, 3) +
+            sqlPreco(1411, 3, 1, 4) + sqlPreco(1411, 2, 2, 8) +
+            "DELETE FROM morva_mat.parametro_cotacao_participante WHERE id_parametro_materiais = 1;" +
+            QStringLiteral("UPDATE morva_mat.parametro_materiais SET permite_varios_vencedores = %1 WHERE codigo_empresa = 1;")
+                .arg(varios));
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1411));
+  TF_CotacaoCompraDetalhe f;
+  QList<QStringList> telas;
+  int marcas = 0;
+  quandoAberto(&f, [&] {
+    Query& m = *f.material();
+    auto tela = [&] {
+      QStringList linhas;
+      for (int r = 0; r < m.recordCount(); ++r) {
+        QStringList v;
+        for (int c = 0; c < m.fieldCount(); ++c) v << m.value(r, c).toString() + (m.value(r, c).isNull() ? "~" : "");
+        linhas << v.join(u'|');
+      }
+      return linhas;
+    };
+    auto clica = [&] { morva::ui::runGuarded([&] { f.b_vencedorClick(); }, &f); };
+    for (int vez = 0; vez < 2; ++vez) {  // determine, then cancel
+      dialogs.answer(QMessageBox::Yes);
+      clica();
+      telas << tela();
+      if (vez == 0)
+        for (int r = 0; r < m.recordCount(); ++r) marcas += m.fieldByName(QStringLiteral("vencedor")).index() >= 0 &&
+                                                           m.value(r, m.fieldByName(QStringLiteral("vencedor")).index()).toInt() > 0;
+      f.Atualiza();
+      telas << tela();
+    }
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(dialogs.messageTexts(), QStringList({"Deseja apurar o vencedor deste processo de compra ?",
+                                                "Deseja cancelar o processo de apuração do vencedor deste processo de compra ?"}));
+  QCOMPARE(telas.size(), 4);
+  QCOMPARE(marcas, 2);
+  QCOMPARE(telas[0], telas[1]);
+  QCOMPARE(telas[2], telas[3]);
 }
 
 // The demo process 102 has its winners: "&Fechar Compra" generates its orders
