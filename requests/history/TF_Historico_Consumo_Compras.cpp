@@ -160,14 +160,19 @@ void TF_Historico_Consumo_Compras::SpeedButton2Click() {
   Button1->setEnabled(true);
 }
 
-void TF_Historico_Consumo_Compras::Button1Click() { cxGrid1->selectAll(); }
+void TF_Historico_Consumo_Compras::Button1Click() {
+  QAbstractItemModel* m = cxGrid1->model();
+  if (!m || m->rowCount() == 0 || m->columnCount() == 0) return;
+  cxGrid1->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1)),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 
 void TF_Historico_Consumo_Compras::Imprime_Relatorio(bool visualiza) {
   if (!visualiza && !ExecutaPrintDialog1()) return;
 
   std::set<int> escolhidas;
   if (QItemSelectionModel* s = cxGrid1->selectionModel())
-    for (const QModelIndex& i : s->selectedRows()) escolhidas.insert(i.row());
+    for (const QModelIndex& i : s->selectedIndexes()) escolhidas.insert(i.row());
   if (escolhidas.empty() || !Q_Solicitacao->isActive()) {
     morva::ui::dialogs().error(tr("É necessário selecionar as solicitações !"));
     cxGrid1->setFocus();

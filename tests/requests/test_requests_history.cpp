@@ -12,6 +12,7 @@
 #include "framework/printing/TF_Preview.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
+#include "platform/ui/CommandGuard.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "requests/history/TF_Historico_Consumo_Compras.h"
 #include "tests/common/ModalDriver.h"
@@ -34,6 +35,7 @@ QString textoDoPdf(const QString& pdf) {
 // form's state while the preview is up, and the report's text.
 struct Historico {
   bool previsto = false;
+  bool concluido = false;
   QString dataInicial, dataFinal;
   int linhas = -1;
   int paginas = 0;
@@ -60,7 +62,9 @@ Historico historico(const QVariant& empresa, const QVariant& ano, const QVariant
     h.texto = textoDoPdf(pdf);
     preview->B_SairClick();
   });
-  TF_Historico_Consumo_Compras::ImprimeHistorico(&dono, empresa, ano, numero, material, data);
+  // The picker runs it as one of its commands.
+  h.concluido = morva::ui::runGuarded(
+      [&] { TF_Historico_Consumo_Compras::ImprimeHistorico(&dono, empresa, ano, numero, material, data); });
   if (!dono.findChildren<TF_Historico_Consumo_Compras*>().isEmpty()) h.linhas = -2;  // not released
   return h;
 }
@@ -118,13 +122,13 @@ void TestRequestsHistory::janelaDeSeisMeses() {
   ScriptedDialogService dialogos;
   const QDate dia = QDate::fromString(data, Qt::ISODate);
   const Historico h = historico(1, 2030, 9501, 98002, dia);
-  QVERIFY(h.previsto);
+  QVERIFY2(h.concluido && h.previsto, qPrintable(dialogos.messageTexts().join(u'|')));
   QCOMPARE(h.dataInicial, inicio);
   QCOMPARE(h.dataFinal, dia.toString(QStringLiteral("dd/MM/yyyy")));
   QCOMPARE(h.linhas, 1);
   QCOMPARE(h.paginas, 1);
   QVERIFY(h.texto.contains(QStringLiteral("2030/9501")));
-  QVERIFY(!h.texto.contains(QStringLiteral("2030/9502 ")));
+  QCOMPARE(h.texto.count(QStringLiteral("Solicitação:")), 1);
   QCOMPARE(dialogos.dialogs().size(), 0);
 }
 
@@ -222,6 +226,7 @@ void TestRequestsHistory::semSelecaoNaoImprime() {
   f.DateEdit2->setText(QStringLiteral("31/12/2030"));
   f.SpeedButton2->click();
   QVERIFY(f.Q_Solicitacao->recordCount() > 0);
+  f.cxGrid1->clearSelection();
   f.B_Visualiza->click();
   QCOMPARE(dialogos.messageTexts(), QStringList{QStringLiteral("É necessário selecionar as solicitações !")});
   QCOMPARE(driver.shown(QStringLiteral("TF_Preview")), 0);
