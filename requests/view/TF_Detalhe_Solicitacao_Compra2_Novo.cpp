@@ -217,7 +217,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::buildGeral() {
   gPendente->setGeometry(520, 322, 262, 104);
   stSolicitacoesPendentes =
       figura(gPendente, "lbSolicitacoesPendentes", "stSolicitacoesPendentes", 0, [] { return tr("Solicitações Pendentes"); });
-  stSolicitacoesPendentes->setGeometry(150, 22, 82, 20);
+  stSolicitacoesPendentes->setGeometry(160, 22, 72, 20);
   B_SolicitacoesPendentes = new QPushButton(gPendente);
   B_SolicitacoesPendentes->setObjectName(QStringLiteral("B_SolicitacoesPendentes"));
   B_SolicitacoesPendentes->setText(QStringLiteral("..."));
@@ -226,6 +226,9 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::buildGeral() {
   stOrdensPendentes = figura(gPendente, "lbOrdensPendentes", "stOrdensPendentes", 1, [] { return tr("Ordens Pendentes"); });
   stPrecoUltimaCompra =
       figura(gPendente, "lbPrecoUltimaCompra", "stPrecoUltimaCompra", 2, [] { return tr("Preço da última compra"); });
+  // The captions of this group are longer: its figures start further right.
+  stOrdensPendentes->setGeometry(160, 48, 96, 20);
+  stPrecoUltimaCompra->setGeometry(160, 74, 96, 20);
 
   // The consumption classification, last on the page: without it the form
   // is shorter by its height.

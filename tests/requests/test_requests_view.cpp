@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -320,8 +321,9 @@ void TestRequestsView::anexoGravadoSoPeloUltimoNome_data() {
   QTest::addColumn<QString>("gravado");
   QTest::newRow("Windows folders") << QStringLiteral("C:\\Users\\jlima\\Desktop\\desenho mancal.pdf")
                                    << QStringLiteral("desenho mancal.pdf");
-  QTest::newRow("climbing out") << QStringLiteral("../../../tmp/planilha.xlsx") << QStringLiteral("planilha.xlsx");
-  QTest::newRow("absolute") << QStringLiteral("/etc/cron.d/tarefa") << QStringLiteral("tarefa");
+  // %FORA% is a folder of the test's own: where a wrong write would land.
+  QTest::newRow("climbing out") << QStringLiteral("../../../%FORA%/planilha.xlsx") << QStringLiteral("planilha.xlsx");
+  QTest::newRow("absolute") << QStringLiteral("%FORA%/tarefa") << QStringLiteral("tarefa");
   QTest::newRow("plain") << QStringLiteral("FICHA.TXT") << QStringLiteral("FICHA.TXT");
 }
 
@@ -336,6 +338,8 @@ public slots:
 void TestRequestsView::anexoGravadoSoPeloUltimoNome() {
   QFETCH(QString, guardado);
   QFETCH(QString, gravado);
+  QTemporaryDir fora;
+  guardado.replace(QStringLiteral("%FORA%"), fora.path());
   SESSAO_SOLICITACAO(s);
   s.db.exec(QStringLiteral("UPDATE morva_mat.solicitacao_compra_anexos SET nome_arquivo = $$%1$$,"
                            " anexo = convert_to('conteúdo do anexo', 'UTF8') WHERE id_solicitacao_compra_anexos = 7001")
@@ -360,6 +364,7 @@ void TestRequestsView::anexoGravadoSoPeloUltimoNome() {
   QFile f(arquivo.absoluteFilePath());
   QVERIFY(f.open(QIODevice::ReadOnly));
   QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("conteúdo do anexo"));
+  QVERIFY(QDir(fora.path()).isEmpty());
 }
 
 void TestRequestsView::semAnexoNadaAcontece() {
