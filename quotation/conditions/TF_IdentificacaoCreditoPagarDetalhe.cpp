@@ -59,7 +59,7 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(QWidget
     if (largura > 0) e->setMaximumWidth(largura);
     return e;
   };
-  auto rotulo = [this](const char* nome, i18n::TextSource texto) {
+  auto rotulo = [this](const char* nome, morva::i18n::TextSource texto) {
     auto* l = new QLabel(clientArea());
     l->setObjectName(QLatin1String(nome));
     texts().caption(l, std::move(texto));
@@ -104,7 +104,7 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(QWidget
   texts().items(cbCriterio, [] { return QStringList{tr("Chave"), tr("Número Título"), tr("Código Barras")}; });
   edtPesquisa = new QLineEdit(clientArea());
   edtPesquisa->setObjectName(QStringLiteral("edtPesquisa"));
-  auto botao = [this](const char* nome, i18n::TextSource texto) {
+  auto botao = [this](const char* nome, morva::i18n::TextSource texto) {
     auto* b = new QPushButton(clientArea());
     b->setObjectName(QLatin1String(nome));
     texts().caption(b, std::move(texto));

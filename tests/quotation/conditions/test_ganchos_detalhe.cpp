@@ -7,10 +7,15 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include <QTimer>
+
+#include <memory>
 
 #include "framework/records/DBControls.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "quotation/conditions/CondicoesECreditos.h"
+#include "quotation/conditions/TF_CondicaoPagamentoCompra.h"
+#include "quotation/conditions/TF_CotacaoCompraDetalheCredito.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/quotation/conditions/CondicoesFixture.h"
@@ -27,6 +32,34 @@ struct GanchosRestaurados {
   TF_CotacaoCompraDetalhe::Ganchos antes = TF_CotacaoCompraDetalhe::ganchos();
   ~GanchosRestaurados() { TF_CotacaoCompraDetalhe::ganchos() = antes; }
 };
+
+// Runs `steps` once `dialog` runs its modal loop; a dialog still open after
+// the steps is closed.
+void quandoAberto(QDialog* dialog, std::function<void()> steps) {
+  QTimer::singleShot(1, dialog, [dialog, steps = std::move(steps)] {
+    steps();
+    if (dialog->isVisible()) dialog->close();
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
+
+// Runs `steps` on the window of class T once it runs its modal loop (its show
+// handlers done), and closes it if the steps leave it open. Unlike a
+// ModalDriver expectation, the steps never run inside the window's show.
+template <class T>
+void quandoEmExecucao(std::function<void(QWidget*)> steps) {
+  auto* espera = new QTimer;
+  espera->setInterval(20);
+  QObject::connect(espera, &QTimer::timeout, [espera, steps = std::move(steps)] {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!w) return;
+    espera->stop();
+    espera->deleteLater();
+    steps(w);
+    if (w->isVisible()) ModalDriver::closeWindow(w);
+  });
+  espera->start();
+}
 
 }  // namespace
 
@@ -49,12 +82,15 @@ void TestGanchosDetalhe::novaCondicaoOferecidaNaHora() {
   QVERIFY(lista.vaiPara(1601));
   TF_CotacaoCompraDetalhe f;
   int antes = -1, depois1 = -1, depois2 = -1;
-  ModalDriver driver;
-  morva::test::quandoAberto(&f, [&] {
+  // Made once the detail runs, so that the detail itself is no unexpected window.
+  std::unique_ptr<ModalDriver> vigia;
+  quandoAberto(&f, [&] {
+    vigia = std::make_unique<ModalDriver>();
+    ModalDriver& driver = *vigia;
     auto* c1 = f.componenteSlot<QComboBox>(QStringLiteral("cmbPrazoPagamento"), 1);
     auto* c2 = f.componenteSlot<QComboBox>(QStringLiteral("cmbPrazoPagamento"), 2);
     antes = c1->findText(QStringLiteral("NOVA GLOBAL TESTE"));
-    driver.expect("TF_CondicaoPagamentoCompra", [&](QWidget* cadastro) {
+    quandoEmExecucao<TF_CondicaoPagamentoCompra>([&](QWidget* cadastro) {
       driver.expect("TF_CondicaoPagamentoCompraDetalhe", [&](QWidget* form) {
         auto* e = ctl<TDBEdit>(form, "edtDescricao");
         QTest::keyClicks(e, QStringLiteral("NOVA GLOBAL TESTE"));
@@ -69,8 +105,9 @@ void TestGanchosDetalhe::novaCondicaoOferecidaNaHora() {
     depois2 = c2->findText(QStringLiteral("NOVA GLOBAL TESTE"));
   });
   f.AlteraRegistro(&lista.q);
-  QCOMPARE(driver.pending(), 0);
-  QCOMPARE(driver.leftOpen(), 0);
+  QVERIFY(vigia);
+  QCOMPARE(vigia->pending(), 0);
+  QCOMPARE(vigia->leftOpen(), 0);
   QCOMPARE(dialogos.messageTexts(), QStringList{});
   QCOMPARE(antes, -1);
   QVERIFY(depois1 > 0);
@@ -89,18 +126,18 @@ void TestGanchosDetalhe::creditosDoFornecedorDoSlot() {
   QVERIFY(lista.vaiPara(1602));
   TF_CotacaoCompraDetalhe f;
   QStringList creditos;
-  ModalDriver driver;
-  morva::test::quandoAberto(&f, [&] {
-    driver.expect("TF_CotacaoCompraDetalheCredito", [&](QWidget* dialogo) {
+  bool fechou = false;
+  quandoAberto(&f, [&] {
+    quandoEmExecucao<TF_CotacaoCompraDetalheCredito>([&](QWidget* dialogo) {
       auto* q = ctl<morva::db::Query>(dialogo, "Q_Credito");
       for (int r = 0; r < q->recordCount(); ++r) creditos << q->value(r, 0).toString();
       ctl<QToolButton>(dialogo, "B_Sair")->click();
+      fechou = !dialogo->isVisible();
     });
     QTest::mouseClick(f.componenteSlot<QLabel>(QStringLiteral("lblCreditoFornecedor"), 2), Qt::LeftButton);
   });
   f.AlteraRegistro(&lista.q);
-  QCOMPARE(driver.pending(), 0);
-  QCOMPARE(driver.leftOpen(), 0);
+  QVERIFY(fechou);
   QCOMPARE(creditos, (QStringList{"99601", "99602"}));
 }
 
