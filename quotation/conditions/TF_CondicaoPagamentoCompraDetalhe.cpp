@@ -149,7 +149,7 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(QWidget* pa
   DBGridParcelas->setSelectionMode(QAbstractItemView::SingleSelection);
   DBGridParcelas->installEventFilter(this);
   m_grade = new morva::ui::GridAdapter(DBGridParcelas, Q_PagamentoItem);
-  m_grade->addColumn(kFormaPagamento, [] { return tr("Forma Pagamento"); }).width = 110;
+  m_grade->addColumn(kFormaPagamento, [] { return tr("Forma Pagamento"); }).width = 140;
   auto& descricao = m_grade->addColumn(QStringLiteral("descricao_forma_pagamento"), [] { return tr("Descrição"); });
   descricao.readOnly = true;
   descricao.width = 200;

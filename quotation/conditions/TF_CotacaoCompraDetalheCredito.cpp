@@ -24,6 +24,7 @@ TF_CotacaoCompraDetalheCredito::TF_CotacaoCompraDetalheCredito(QWidget* parent, 
   Q_Credito = morva::sessionQuery(this, morva::quotation::creditos::sqlCreditosPendentes(), QStringLiteral("Q_Credito"));
   for (const char* campo : {"valor", "valor_pendente"})
     Q_Credito->setDisplayFormat(QLatin1String(campo), QStringLiteral(",0.00"));
+  Q_Credito->setDisplayFormat(QStringLiteral("data"), QStringLiteral("dd/mm/yyyy"));
 
   B_Detalhes = addToolButton(QStringLiteral("B_Detalhes"));
   texts().caption(B_Detalhes, [] { return tr("&Detalhes"); });

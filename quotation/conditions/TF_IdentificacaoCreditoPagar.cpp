@@ -21,6 +21,7 @@ TF_IdentificacaoCreditoPagar::TF_IdentificacaoCreditoPagar(QWidget* parent) : TF
   Q_Credito = morva::sessionQuery(this, sql::sqlCreditos(), QStringLiteral("Q_Credito"));
   for (const char* campo : {"valor", "valor_pendente"})
     Q_Credito->setDisplayFormat(QLatin1String(campo), QStringLiteral(",0.00"));
+  Q_Credito->setDisplayFormat(QStringLiteral("data"), QStringLiteral("dd/mm/yyyy"));
   MainTable = Q_Credito;
 
   auto* layout = new QVBoxLayout(clientArea());

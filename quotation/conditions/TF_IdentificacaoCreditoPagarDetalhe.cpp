@@ -113,7 +113,9 @@ TF_IdentificacaoCreditoPagarDetalhe::TF_IdentificacaoCreditoPagarDetalhe(QWidget
   btnPesquisaTitulo = botao("btnPesquisaTitulo", [] { return tr("..."); });
   btnBaixar = botao("btnBaixar", [] { return tr("&Baixar"); });
   btnBaixarDetalhes = botao("btnBaixarDetalhes", [] { return tr("Baixar(&Detalhes)"); });
-  pesquisa->addWidget(rotulo("lblCriterio", [] { return tr("&Critério"); }));
+  QLabel* lblCriterio = rotulo("lblCriterio", [] { return tr("&Critério"); });
+  lblCriterio->setBuddy(cbCriterio);
+  pesquisa->addWidget(lblCriterio);
   pesquisa->addWidget(cbCriterio);
   pesquisa->addWidget(edtPesquisa, 1);
   pesquisa->addWidget(btnPesquisaTitulo);
