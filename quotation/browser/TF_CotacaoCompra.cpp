@@ -39,6 +39,7 @@
 #include "platform/ui/grid/GridAdapter.h"
 #include "quotation/browser/CompraSql.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
+#include "quotation/conditions/CondicoesECreditos.h"
 #include "quotation/pickers/Seletores.h"
 #include "quotation/records/QuotationRecords.h"
 
@@ -161,6 +162,7 @@ TF_CotacaoCompra::~TF_CotacaoCompra() {
 
 TF_DetailGrid2* TF_CotacaoCompra::criaDetalhe() {
   morva::quotation::instalaSeletores();
+  morva::quotation::instalaCondicoesECreditos();
   auto* detalhe = new TF_CotacaoCompraDetalhe(this);
   // The detail reloads the list when it closes.
   connectGuarded(detalhe, &TF_CotacaoCompraDetalhe::recarregaLista, this, [this] { Localiza(); });
