@@ -477,15 +477,14 @@ UPDATE /*PRG# 7131*/ morva_mat.cotacao_compra_material
 
 QStringList sqlItemDeContrato() {
   return db::sqlLines(uR"sql(
-SELECT /*PRG# 7131*/ 1 AS existe
+SELECT /*PRG# 7131*/ DISTINCT f.codigo_fornecedor
   FROM morva_mat.cotacao_compra_material cm
   JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
   JOIN morva_mat.contrato_fornecedor_item ci ON ci.id_contrato_fornecedor_item = cm.id_contrato_fornecedor_item
   JOIN morva_mat.contrato_fornecedor cf ON cf.id_contrato_fornecedor = ci.id_contrato_fornecedor
- WHERE f.codigo_fornecedor = :codigo_fornecedor
+ WHERE f.codigo_fornecedor = ANY (CAST(CAST(:fornecedores AS varchar) AS numeric[]))
    AND cm.codigo_material = :codigo_material
    AND cf.codigo_empresa = :codigo_empresa
- FETCH FIRST 1 ROW ONLY
 )sql");
 }
 

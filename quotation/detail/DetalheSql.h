@@ -106,8 +106,9 @@ QStringList sqlSituacaoParticipante();
 QStringList sqlQuantidadeEstoque();
 // Clears the quantity justification of a participant's proposal row.
 QStringList sqlLimpaJustificativaQuantidade();
-// A row when :codigo_fornecedor's proposal rows of :codigo_material carry a
-// contract item of a contract of :codigo_empresa, in any quotation.
+// The suppliers of the list :fornecedores (text "{1,2,...}") whose proposal
+// rows of :codigo_material carry a contract item of a contract of
+// :codigo_empresa, in any quotation.
 QStringList sqlItemDeContrato();
 
 // Winners.

@@ -3,6 +3,7 @@
 // checks, then every participant's proposal row and total); closing and
 // reopening a participant's proposal.
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QTableView>
 
 #include <memory>
@@ -286,19 +287,30 @@ void TF_CotacaoCompraDetalhe::ValidaQuantidadeItem() {
 void TF_CotacaoCompraDetalhe::ValidaValorItem() {
   Query* m = Q_Material;
   const int row = m->currentRow();
+  // The slots whose unit price changed, and their suppliers: one reading for all.
+  std::vector<std::pair<Field*, QVariant>> alterados;
+  QStringList fornecedores;
   for (int n = 1; n <= m_numFornecedores; ++n) {
     Field* preco = m->findField(colunaFornecedor(k("valor_unitario"), n));
     if (!preco || !slotComFornecedor(n)) continue;
     const QVariant anterior = m->oldValue(row, preco->index());
     if (qAbs(preco->asFloat() - anterior.toDouble()) < 1e-9) continue;
-    std::unique_ptr<Query> q(morva::sessionQuery(nullptr, sqld::sqlItemDeContrato()));
-    morva::db::bindValues(*q, {{k("codigo_fornecedor"), slot(n)->participante()->fieldByName(k("codigo_fornecedor")).value()},
-                               {k("codigo_material"), m->fieldByName(k("codigo_material")).value()},
-                               {k("codigo_empresa"), codigoEmpresa()}});
-    q->open();
-    if (q->isEmpty()) continue;
+    const QVariant fornecedor = slot(n)->participante()->fieldByName(k("codigo_fornecedor")).value();
+    alterados.emplace_back(preco, fornecedor);
+    fornecedores << QString::number(fornecedor.toLongLong());
+  }
+  if (alterados.empty()) return;
+  std::unique_ptr<Query> q(morva::sessionQuery(nullptr, sqld::sqlItemDeContrato()));
+  morva::db::bindValues(*q, {{k("fornecedores"), QStringLiteral("{%1}").arg(fornecedores.join(u','))},
+                             {k("codigo_material"), m->fieldByName(k("codigo_material")).value()},
+                             {k("codigo_empresa"), codigoEmpresa()}});
+  q->open();
+  QSet<qlonglong> deContrato;
+  for (int r = 0; r < q->recordCount(); ++r) deContrato.insert(q->value(r, 0).toLongLong());
+  for (const auto& [preco, fornecedor] : alterados) {
+    if (!deContrato.contains(fornecedor.toLongLong())) continue;
     morva::ui::dialogs().error(tr("Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!"));
-    preco->setValue(anterior);  // the store goes on with the contract's price
+    preco->setValue(m->oldValue(row, preco->index()));  // the store goes on with the contract's price
   }
 }
 

@@ -127,13 +127,17 @@ TF_CotacaoCompraDetalheSolicitacao::TF_CotacaoCompraDetalheSolicitacao(TF_Cotaca
   auto& g = *m_gradeSolicitacao;
   g.addColumn(k("codigo_empresa"), [] { return tr("Empresa"); }).width = 55;
   g.addColumn(k("solicitacao"), [] { return tr("Solicitação"); }).width = 80;
-  g.addColumn(k("data"), [] { return tr("Data"); }).width = 80;
+  {
+    auto& data = g.addColumn(k("data"), [] { return tr("Data"); });
+    data.width = 80;
+    data.displayFormat = QStringLiteral("dd/mm/yyyy");
+  }
   g.addColumn(k("codigo_material"), [] { return tr("Material"); }).width = 60;
   g.addColumn(k("nome_material"), [] { return tr("Nome Material"); }).width = 260;
   g.addColumn(k("codigo_unidade_medida"), [] { return tr("Und"); }).width = 40;
   g.addColumn(k("quantidade"), [] { return tr("Quantidade"); }).displayFormat = QStringLiteral(",0.00");
-  g.addColumn(k("aplicao_direta"), [] { return tr("Aplicação Direta"); }).width = 95;
-  g.addColumn(k("prioridade"), [] { return tr("Prioridade"); }).width = 60;
+  g.addColumn(k("aplicao_direta"), [] { return tr("Aplicação Direta"); }).width = 110;
+  g.addColumn(k("prioridade"), [] { return tr("Prioridade"); }).width = 70;
   g.addColumn(k("marca"), [] { return tr("Marca"); }).width = 90;
   g.addColumn(k("codigo_funcionario"), [] { return tr("Funcionário"); }).width = 70;
   g.addColumn(k("nome_funcionario"), [] { return tr("Nome Funcionário"); }).width = 160;
