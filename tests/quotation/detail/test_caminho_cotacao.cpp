@@ -1,19 +1,22 @@
 // The road of one quotation through the real screens, as a buyer walks it:
-// a process made with the browser's "&Novo"; two requests and three
-// participants in two currencies bound to it; prices keyed in the slot grids;
-// every participant closed; the winners determined and one of them changed
-// with a justification; the purchase closed into orders, shown one tab per
-// winning supplier; then sent for approval (the browser lists the process as
-// released) or the closing undone. Each step is checked against the rows it
-// wrote.
+// a process made with the browser's "&Novo"; two pending requests bound to it
+// through the request picker and three participants added through the
+// participant picker, one of them then given another currency in its slot;
+// prices keyed in the slot grids; every participant closed; the winners
+// determined and one of them changed with a justification; the purchase
+// closed into orders, shown one tab per winning supplier; then sent for
+// approval (the browser lists the process as released) or the closing
+// undone. Each step is checked against the rows it wrote.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -25,6 +28,9 @@
 #include "quotation/detail/MaterialPivot.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "quotation/dialogs/TF_CotacaoCompraDetalheFechamento.h"
+#include "quotation/pickers/TF_CotacaoCompraDetalheParticipante.h"
+#include "quotation/pickers/TF_CotacaoCompraDetalheSolicitacao.h"
+#include "framework/records/DBControls.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/quotation/detail/DetalheFixture.h"
 
@@ -49,36 +55,28 @@ T* filho(QWidget* w, const QString& nome) {
   return c;
 }
 
-// A request of `quantidade` of material 99100 + m bound to the process.
-QString sqlRequisicao(int ano, qlonglong processo, int numero, int m, double quantidade) {
+// A pending approved request 2024/numero of `quantidade` of material 99100 + m.
+QString sqlRequisicao(int numero, int m, double quantidade) {
   return QStringLiteral(
              "INSERT INTO morva_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao, codigo_empresa, data, "
-             "codigo_material, quantidade, codigo_unidade_medida, aprovado, codigo_funcionario, ano_processo, "
-             "numero_processo) VALUES (%1, %2, 1, CURRENT_DATE, %3, %4, 'UN', 'S', 12, %1, %5);")
-      .arg(ano)
+             "codigo_material, quantidade, codigo_unidade_medida, aprovado, forma, codigo_funcionario) "
+             "VALUES (2024, %1, 1, CURRENT_DATE, %2, %3, 'UN', 'S', 1, 12);")
       .arg(numero)
       .arg(99100 + m)
-      .arg(quantidade)
-      .arg(processo);
+      .arg(quantidade);
 }
 
-// Supplier 99000 + f in slot `ordem` with currency `moeda`, with its proposal rows.
-QString sqlParticipante(int ano, qlonglong processo, int f, int ordem, int moeda) {
-  return QStringLiteral(
-             "INSERT INTO morva_mat.cotacao_compra_fornecedor (id_cotacao_compra, codigo_fornecedor, ordem, "
-             "codigo_moeda, encerrada, data_validade) SELECT c.id_cotacao_compra, %1, %2, %3, 0, CURRENT_DATE + 30 "
-             "FROM morva_mat.cotacao_compra c WHERE c.ano_processo = %4 AND c.numero_processo = %5;"
-             "DO $$ DECLARE v_c numeric; v_f numeric; BEGIN"
-             " SELECT c.id_cotacao_compra, f.id_cotacao_compra_fornecedor INTO v_c, v_f"
-             " FROM morva_mat.cotacao_compra_fornecedor f JOIN morva_mat.cotacao_compra c"
-             " ON c.id_cotacao_compra = f.id_cotacao_compra"
-             " WHERE c.ano_processo = %4 AND c.numero_processo = %5 AND f.codigo_fornecedor = %1;"
-             " CALL pkg_cotacao_compra_material.gera_cotacao_material(v_c, 'F', v_f); END $$;")
-      .arg(99000 + f)
-      .arg(ordem)
-      .arg(moeda)
-      .arg(ano)
-      .arg(processo);
+// Selects, in a picker's grid over `q`, the rows whose `campo` is one of `valores`.
+bool seleciona(QTableView* grade, Query* q, const QString& campo, const QVariantList& valores) {
+  grade->clearSelection();
+  const int c = q->fieldByName(campo).index();
+  int achados = 0;
+  for (int r = 0; r < q->recordCount(); ++r) {
+    if (!valores.contains(q->value(r, c))) continue;
+    grade->selectionModel()->select(grade->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ++achados;
+  }
+  return achados == valores.size();
 }
 
 // Sets slot n's fields of the current material row and stores the row as
@@ -169,11 +167,13 @@ void TestCaminhoCotacao::caminho() {
                      " GROUP BY 1, 2, 3"),
            QStringList({"CAMINHO DA COTACAO|D|COMPRADOR1|1"}));
 
-  // 2. Requests: 10 of material 99101, 4 of 99102. Participants: 99001 (R$)
-  // in slot 1, 99002 (currency 90) in slot 2, 99003 (R$) in slot 3.
-  s.db.exec(sqlRequisicao(ano, numero, 990001, 1, 10) + sqlRequisicao(ano, numero, 990002, 2, 4) +
-            sqlParticipante(ano, numero, 1, 1, 1) + sqlParticipante(ano, numero, 2, 2, 90) +
-            sqlParticipante(ano, numero, 3, 3, 1));
+  // 2. Pending requests: 10 of material 99101, 4 of 99102 (family 1, group
+  // 1). Suppliers 99001..99003 get the entity a supplier needs to be offered.
+  s.db.exec(sqlRequisicao(990001, 1, 10) + sqlRequisicao(990002, 2, 4) +
+            "UPDATE morva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material IN (99101, 99102);"
+            "INSERT INTO morva_ven.entidade (id_entidade, codigo_entidade, nome) "
+            "  SELECT g, g, 'FORNECEDOR TESTE ' || g FROM generate_series(99001, 99003) g;"
+            "UPDATE morva_mat.fornecedor SET id_entidade = codigo_fornecedor WHERE codigo_fornecedor <= 99003;");
 
   const QString sqlPropostas = QStringLiteral(
       "SELECT f.codigo_fornecedor, m.codigo_material, trim_scale(m.valor_unitario), trim_scale(m.valor_total), "
@@ -197,13 +197,59 @@ void TestCaminhoCotacao::caminho() {
       "SELECT CONCAT(ano_ordem_compra, '/', numero_ordem_compra) FROM morva_mat.ordem_compra WHERE") + doProcesso +
       QStringLiteral(" ORDER BY numero_ordem_compra");
 
+  // What the pickers bound: the requests, the participants in their slots
+  // and currencies, and the participants' lines with the requested quantities.
+  const QString sqlLigados = QStringLiteral(
+      "SELECT CONCAT('S ', numero_solicitacao, ' ', ano_processo = %1 AND numero_processo = %2) "
+      "FROM morva_mat.solicitacao_compra WHERE numero_solicitacao IN (990001, 990002) "
+      "UNION ALL SELECT CONCAT('F ', f.codigo_fornecedor, ' ', f.ordem, ' ', f.codigo_moeda) "
+      "FROM morva_mat.cotacao_compra_fornecedor f JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.") +
+      doProcesso.trimmed() + QStringLiteral(
+      " UNION ALL SELECT CONCAT('M ', f.codigo_fornecedor, ' ', m.codigo_material, ' ', trim_scale(m.quantidade), ' ', "
+      "trim_scale(m.quantidade_compra)) FROM morva_mat.cotacao_compra_material m "
+      "JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor) "
+      "JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.") + doProcesso.trimmed() +
+      QStringLiteral(" ORDER BY 1");
+  const QString sqlLigadosArg = sqlLigados.arg(ano).arg(numero);
+
   // 3.. The rest on the detail of the process.
-  QStringList precos, participantes, vencedores, alterado, log, fechado, numerosOrdens, abas, ordens, depois;
+  QStringList ligados, precos, participantes, vencedores, alterado, log, fechado, numerosOrdens, abas, ordens, depois;
   QStringList telaApurada, telaFechada, telaFinal;
   bool todosGravados = true;
   janelas.expect("TF_CotacaoCompraDetalhe", [&](QWidget* w) {
     auto& f = *static_cast<TF_CotacaoCompraDetalhe*>(w);
+    // The two requests through "Incluir Solicitação": their pair, both
+    // selected, "&Adicionar", "&Sair".
+    janelas.expect("TF_CotacaoCompraDetalheSolicitacao", [&](QWidget* p) {
+      auto* pares = filho<Query>(p, QStringLiteral("Q_Familia_Grupo"));
+      QVERIFY(pares->locate({QStringLiteral("codigo_familia"), QStringLiteral("codigo_grupo")}, {1.0, 1.0}));
+      QVERIFY(seleciona(filho<QTableView>(p, QStringLiteral("cxGridSolicitacao")),
+                        filho<Query>(p, QStringLiteral("Q_Solicitacao_Pendente")), QStringLiteral("numero_solicitacao"),
+                        {990001.0, 990002.0}));
+      filho<QToolButton>(p, QStringLiteral("b_Adicionar"))->click();
+      filho<QToolButton>(p, QStringLiteral("B_Cancela"))->click();
+    });
+    f.componente<QToolButton>(QStringLiteral("b_AdicionaSolicitacao"))->click();
+    // Participants 99001, 99002, 99003 through "Incluir Participante", from
+    // the list of all suppliers (in slots 1, 2, 3 by name).
+    janelas.expect("TF_CotacaoCompraDetalheParticipante", [&](QWidget* p) {
+      auto* grade = filho<QTableView>(p, QStringLiteral("cxGridTodos"));
+      QVERIFY(seleciona(grade, filho<Query>(p, QStringLiteral("Q_Todos")), QStringLiteral("Fornecedor"),
+                        {99001.0, 99002.0, 99003.0}));
+      grade->setFocus();
+      filho<QToolButton>(p, QStringLiteral("B_OK"))->click();
+    });
+    f.componente<QToolButton>(QStringLiteral("btnAdicionaFornecedor"))->click();
     QCOMPARE(f.NumeroFornecedores(), 3);
+    // Slot 2 quotes in currency 90: the code keyed in its currency field.
+    QVERIFY(morva::test::ModalDriver::activate(&f));
+    auto* moeda = f.componenteSlot<TDBEdit>(QStringLiteral("edtMoeda"), 2);
+    moeda->setFocus();
+    moeda->selectAll();
+    QTest::keyClicks(moeda, QStringLiteral("90"));
+    f.componenteSlot<TDBEdit>(QStringLiteral("edtDesconto"), 2)->setFocus();
+    f.GravaFornecedor(2);
+    ligados = s.db.rows(sqlLigadosArg);
     // Prices: 99101 -> 12 (R$), 2 (x 5 = 10 R$), 11; 99102 -> 30 + 18 % ICMS, 7 (x 5 = 35 R$), 25.
     todosGravados = digita(f, 99101, 1, {{"valor_unitario", 12}}) && digita(f, 99101, 2, {{"valor_unitario", 2}}) &&
                     digita(f, 99101, 3, {{"valor_unitario", 11}}) &&
@@ -274,6 +320,9 @@ void TestCaminhoCotacao::caminho() {
   QCOMPARE(janelas.leftOpen(), 0);
   QVERIFY2(janelas.unexpected().isEmpty(), qPrintable(janelas.unexpected().join(u'\n')));
 
+  QCOMPARE(ligados, QStringList({"F 99001 1 1", "F 99002 2 90", "F 99003 3 1", "M 99001 99101 10 10",
+                                 "M 99001 99102 4 4", "M 99002 99101 10 10", "M 99002 99102 4 4",
+                                 "M 99003 99101 10 10", "M 99003 99102 4 4", "S 990001 true", "S 990002 true"}));
   QVERIFY(todosGravados);
   // Keyed prices stored as totals of the offered quantities.
   QCOMPARE(precos, QStringList({"99001|99101|12|120|0", "99001|99102|30|141.6|0", "99002|99101|2|20|0",
