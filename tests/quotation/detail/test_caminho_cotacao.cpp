@@ -1,7 +1,7 @@
 // The road of one quotation through the real screens, as a buyer walks it:
 // a process made with the browser's "&Novo"; two pending requests bound to it
 // through the request picker and three participants added through the
-// participant picker, one of them then given another currency in its slot;
+// participant picker, each taking its currency from an earlier proposal;
 // prices keyed in the slot grids; every participant closed; the winners
 // determined and one of them changed with a justification; the purchase
 // closed into orders, shown one tab per winning supplier; then sent for
@@ -30,7 +30,6 @@
 #include "quotation/dialogs/TF_CotacaoCompraDetalheFechamento.h"
 #include "quotation/pickers/TF_CotacaoCompraDetalheParticipante.h"
 #include "quotation/pickers/TF_CotacaoCompraDetalheSolicitacao.h"
-#include "framework/records/DBControls.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/quotation/detail/DetalheFixture.h"
 
@@ -168,12 +167,22 @@ void TestCaminhoCotacao::caminho() {
            QStringList({"CAMINHO DA COTACAO|D|COMPRADOR1|1"}));
 
   // 2. Pending requests: 10 of material 99101, 4 of 99102 (family 1, group
-  // 1). Suppliers 99001..99003 get the entity a supplier needs to be offered.
+  // 1). Suppliers 99001..99003 get the entity a supplier needs to be offered,
+  // and each a proposal still valid for 30 days in an earlier quotation, in
+  // R$ for 99001 and 99003 and in currency 90 for 99002: a participant
+  // added takes its currency and validity from there.
   s.db.exec(sqlRequisicao(990001, 1, 10) + sqlRequisicao(990002, 2, 4) +
             "UPDATE morva_mat.material SET codigo_familia = 1, codigo_grupo = 1 WHERE codigo_material IN (99101, 99102);"
             "INSERT INTO morva_ven.entidade (id_entidade, codigo_entidade, nome) "
             "  SELECT g, g, 'FORNECEDOR TESTE ' || g FROM generate_series(99001, 99003) g;"
-            "UPDATE morva_mat.fornecedor SET id_entidade = codigo_fornecedor WHERE codigo_fornecedor <= 99003;");
+            "UPDATE morva_mat.fornecedor SET id_entidade = codigo_fornecedor WHERE codigo_fornecedor <= 99003;"
+            "INSERT INTO morva_mat.processo_compra (ano_processo, numero_processo, data_abertura, codigo_empresa, "
+            "  descricao) VALUES (2020, 1, '2020-03-10', 1, 'COTACAO ANTERIOR');"
+            "INSERT INTO morva_mat.cotacao_compra (ano_processo, numero_processo) VALUES (2020, 1);"
+            "INSERT INTO morva_mat.cotacao_compra_fornecedor (id_cotacao_compra, codigo_fornecedor, ordem, "
+            "  codigo_moeda, encerrada, data_validade) SELECT c.id_cotacao_compra, 99000 + o, o, "
+            "  CASE o WHEN 2 THEN 90 ELSE 1 END, 1, CURRENT_DATE + 30 FROM morva_mat.cotacao_compra c "
+            "  CROSS JOIN generate_series(1, 3) o WHERE c.ano_processo = 2020 AND c.numero_processo = 1;");
 
   const QString sqlPropostas = QStringLiteral(
       "SELECT f.codigo_fornecedor, m.codigo_material, trim_scale(m.valor_unitario), trim_scale(m.valor_total), "
@@ -241,14 +250,6 @@ void TestCaminhoCotacao::caminho() {
     });
     f.componente<QToolButton>(QStringLiteral("btnAdicionaFornecedor"))->click();
     QCOMPARE(f.NumeroFornecedores(), 3);
-    // Slot 2 quotes in currency 90: the code keyed in its currency field.
-    QVERIFY(morva::test::ModalDriver::activate(&f));
-    auto* moeda = f.componenteSlot<TDBEdit>(QStringLiteral("edtMoeda"), 2);
-    moeda->setFocus();
-    moeda->selectAll();
-    QTest::keyClicks(moeda, QStringLiteral("90"));
-    f.componenteSlot<TDBEdit>(QStringLiteral("edtDesconto"), 2)->setFocus();
-    f.GravaFornecedor(2);
     ligados = s.db.rows(sqlLigadosArg);
     // Prices: 99101 -> 12 (R$), 2 (x 5 = 10 R$), 11; 99102 -> 30 + 18 % ICMS, 7 (x 5 = 35 R$), 25.
     todosGravados = digita(f, 99101, 1, {{"valor_unitario", 12}}) && digita(f, 99101, 2, {{"valor_unitario", 2}}) &&
@@ -322,7 +323,7 @@ void TestCaminhoCotacao::caminho() {
 
   QCOMPARE(ligados, QStringList({"F 99001 1 1", "F 99002 2 90", "F 99003 3 1", "M 99001 99101 10 10",
                                  "M 99001 99102 4 4", "M 99002 99101 10 10", "M 99002 99102 4 4",
-                                 "M 99003 99101 10 10", "M 99003 99102 4 4", "S 990001 true", "S 990002 true"}));
+                                 "M 99003 99101 10 10", "M 99003 99102 4 4", "S 990001 t", "S 990002 t"}));
   QVERIFY(todosGravados);
   // Keyed prices stored as totals of the offered quantities.
   QCOMPARE(precos, QStringList({"99001|99101|12|120|0", "99001|99102|30|141.6|0", "99002|99101|2|20|0",
