@@ -327,18 +327,15 @@ void TF_CotacaoCompraDetalhe::GravaFornecedor(int n) {
   if (m_recargaMaterialAdiada > 0) {
     m_materialARecarregar = true;
   } else if (Q_Material->isActive()) {
-    Q_Material->close();
-    Q_Material->open();
+    // Built again: a participant's currency may change whether the quotation converts.
+    MontaConsultaMateriais();
   }
 }
 
 void TF_CotacaoCompraDetalhe::GravaFornecedores(const std::function<bool(int)>& grava, bool recarregar) {
   const auto recarregaSeDevido = [this, recarregar] {
     const bool devido = std::exchange(m_materialARecarregar, false);
-    if (recarregar && devido && Q_Material->isActive()) {
-      Q_Material->close();
-      Q_Material->open();
-    }
+    if (recarregar && devido && Q_Material->isActive()) MontaConsultaMateriais();
   };
   // On a failure what was stored before it is shown all the same; the failure goes on.
   auto mostraGravados = qScopeGuard([&] {

@@ -65,6 +65,7 @@ private slots:
   void condicaoQueSumiu();
   void anexo();
   void moedaSemIndice();
+  void moedaAlteradaConverte();
   void falhaAoMostrarLimpaAsColunas();
 };
 
@@ -236,6 +237,37 @@ void TestParticipante::moedaSemIndice() {
                         "convertidos dos participantes nesta moeda ficam em branco: cadastre o valor do índice ou "
                         "exclua o participante."}));
   QCOMPARE(convertidos, QStringList({"100 - 100", "100 - 100"}));
+}
+
+// Storing a participant whose currency differs from the others' makes the
+// quotation convert: the pivot compares the converted totals at once.
+void TestParticipante::moedaAlteradaConverte() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1507) + sqlSolicitacao(1507, 1, 1, 10) + sqlParticipante(1507, 1, 1) +
+            sqlParticipante(1507, 2, 2) + sqlPreco(1507, 1, 1, 30) + sqlPreco(1507, 2, 1, 10));
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1507));
+  TF_CotacaoCompraDetalhe f;
+  QStringList estados;
+  quandoAberto(&f, [&] {
+    Query& m = *f.material();
+    auto estado = [&] {
+      return QStringLiteral("%1 %2 %3")
+          .arg(f.converter())
+          .arg(m.fieldByName(colunaFornecedor(QStringLiteral("valor_total_convertido"), 2)).asFloat())
+          .arg(m.fieldByName(QStringLiteral("menor_valor")).asFloat());
+    };
+    estados << estado();
+    escolheNaPesquisa(90);
+    f.componenteSlot<QToolButton>(QStringLiteral("btnMoeda"), 2)->click();
+    f.GravaFornecedor(2);
+    estados << estado();
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(dialogs.messageTexts(), QStringList());
+  // 10 x 10 in currency 90, worth 5 on the opening date: 500 against the real's 300.
+  QCOMPARE(estados, QStringList({"N 100 100", "S 500 300"}));
 }
 
 // A process whose pivot cannot be read, shown after another one: no column
