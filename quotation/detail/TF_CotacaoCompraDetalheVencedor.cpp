@@ -278,7 +278,10 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick() {
         morva::db::bindValues(*gera, {{k("ano_processo"), anoProcesso()}, {k("numero_processo"), numeroProcesso()}});
         gera->execSql();
       }
-      MontaConsultaMateriais();
+      // Generating orders writes nothing the pivot shows (orders, items,
+      // instalments, the requests' order number, the closing date): the pivot
+      // is read again only when reopening.
+      if (temOrdens || !Q_Material->isActive()) MontaConsultaMateriais();
       ordens = ordensDoProcesso();
       t.commit();
     } catch (...) {
