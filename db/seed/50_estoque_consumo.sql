@@ -59,11 +59,11 @@ SELECT p.numero, EXTRACT(YEAR FROM CURRENT_DATE - p.dias), p.numero, p.empresa,
   JOIN morva_mat.material m ON m.codigo_material = p.material
   JOIN morva_rh.funcionario fu ON fu.codigo_funcionario = CASE WHEN p.empresa = 2 THEN 14 ELSE 15 END;
 
--- The film request carries the packing machine's specification.
+-- The film request carries the packing machine's data sheet.
 INSERT INTO morva_mat.solicitacao_compra_anexos (id_solicitacao_compra_anexos, ano_solicitacao, numero_solicitacao,
   nome_arquivo, observacao, anexo, enviar_fornecedor, usuario, data)
-SELECT 7001, s.ano_solicitacao, s.numero_solicitacao, 'ESPECIFICACAO_FILME_EMBALADORA.TXT',
-       'ESPECIFICAÇÃO DO FILME',
+SELECT 7001, s.ano_solicitacao, s.numero_solicitacao, 'FICHA_TECNICA_FILME_EMBALADORA.TXT',
+       'FICHA TÉCNICA DO FILME',
        convert_to('FILME PVC ESTICÁVEL 38CM X 300M - ESPESSURA 10 MICRA' || chr(10) ||
                   'TUBETE 76MM - USO ALIMENTÍCIO' || chr(10), 'UTF8'),
        0, 'JLIMA', s.data
