@@ -36,6 +36,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/quotation/IdasEVindas.h"
 #include "boundary/shared/SessionQuery.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlText.h"
@@ -109,82 +110,8 @@ void imprime(const char* nome, const std::vector<double>& v) {
   std::printf("  %-62s n=%zu  median %8.2f ms  p90 %8.2f ms\n", nome, v.size(), mediana(v), p90(v));
 }
 
-// Counts paint events of the widgets it watches.
-class ContaPinturas : public QObject {
-public:
-  int pinturas = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++pinturas;
-    return false;
-  }
-};
-
-// Statements and round trips on a libpq session while it lives, read from the
-// protocol trace: a ReadyForQuery from the server ends every round trip; Parse
-// and Query messages are statements sent. Each round trip's time runs from its
-// first message sent to the server's ReadyForQuery.
-class ContaIdasEVindas {
-public:
-  struct IdaEVinda {
-    double ms = 0;
-    QByteArray comando;
-  };
-  explicit ContaIdasEVindas(PGconn* conn) : m_conn(conn), m_arquivo(std::tmpfile()) {
-    if (m_arquivo) PQtrace(m_conn, m_arquivo);
-  }
-  ~ContaIdasEVindas() { termina(); }
-  void termina() {
-    if (!m_arquivo) return;
-    PQuntrace(m_conn);
-    std::rewind(m_arquivo);
-    static char linha[1 << 16];
-    double inicio = -1;
-    QByteArray comando;
-    while (std::fgets(linha, sizeof linha, m_arquivo)) {
-      const QList<QByteArray> partes = QByteArray(linha).split('\t');
-      if (partes.size() < 4) continue;
-      const QByteArray hora = partes[0].mid(partes[0].indexOf(' ') + 1);
-      const double agora =
-          hora.left(2).toDouble() * 3600e3 + hora.mid(3, 2).toDouble() * 60e3 + hora.mid(6).toDouble() * 1e3;
-      const QByteArray& lado = partes[1];
-      const QByteArray& mensagem = partes[3];
-      if (lado == "F" && inicio < 0) inicio = agora;
-      if (lado == "F" && (mensagem == "Parse" || mensagem == "Query")) {
-        ++comandos;
-        QByteArray resto = partes.mid(4).join(' ').simplified();
-        if (mensagem == "Parse" && resto.startsWith("\"\" ")) resto = resto.mid(3);
-        comando = resto.left(110);
-      }
-      if (lado == "B" && mensagem == "ReadyForQuery") {
-        ++idasEVindas;
-        todas.push_back({inicio >= 0 ? agora - inicio : 0, comando});
-        inicio = -1;
-      }
-    }
-    std::fclose(m_arquivo);
-    m_arquivo = nullptr;
-  }
-  int idasEVindas = 0, comandos = 0;
-  std::vector<IdaEVinda> todas;
-  double total() const {
-    double t = 0;
-    for (const IdaEVinda& i : todas) t += i.ms;
-    return t;
-  }
-  void imprime(const char* nome, double parede) {
-    std::vector<IdaEVinda> v = todas;
-    std::sort(v.begin(), v.end(), [](const IdaEVinda& a, const IdaEVinda& b) { return a.ms > b.ms; });
-    v.resize(std::min<size_t>(5, v.size()));
-    std::printf("%s (traced run): %d statements, %d round trips; %.1f ms in all, %.1f ms waiting on the server; "
-                "slowest round trips:\n",
-                nome, comandos, idasEVindas, parede, total());
-    for (const IdaEVinda& i : v) std::printf("    %8.2f ms  %s\n", i.ms, i.comando.constData());
-  }
-
-private:
-  PGconn* m_conn;
-  std::FILE* m_arquivo;
-};
+using morva::bench::ContaIdasEVindas;
+using morva::bench::ContaPinturas;
 
 // The values `q` has bound, in the order of its text's positional parameters.
 struct TextoLigado {
