@@ -151,7 +151,10 @@ SELECT COALESCE(MAX(p.utiliza_normativa_brc), 0) AS utiliza_normativa_brc
 namespace {
 
 // The columns and conditions both participant lists share; `ligado` is
-// "EXISTS" for the suggested suppliers and "NOT EXISTS" for the others.
+// "IN" for the suggested suppliers and "NOT IN" for the others. A supplier is
+// suggested when it supplies a requested material of the process or serves
+// its family and group; that set is read once for the whole list, not once per
+// supplier. The supplier's status is read from its own row.
 QString fornecedoresDoProcesso(const QString& ligado) {
   QString s = QString::fromUtf16(uR"sql(
 SELECT F.codigo_fornecedor AS "Fornecedor",
@@ -162,23 +165,26 @@ SELECT F.codigo_fornecedor AS "Fornecedor",
        SUBSTR(CASE F.tipo_pessoa WHEN 'J' THEN morva.formata_cnpj(F.cgc) ELSE morva.formata_cpf(F.cgc) END, 1, 20)
          AS cnpj_formatado
   FROM morva_mat.fornecedor F
- WHERE COALESCE(morva_mat.situacao_fornecedor(F.codigo_fornecedor), ' ') <> 'B'
+ WHERE COALESCE(F.situacao, ' ') <> 'B'
    AND EXISTS (SELECT 1 FROM morva_ven.v_entidade e WHERE e.id_entidade = F.id_entidade)
    AND NOT EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_fornecedor p
                     WHERE p.id_cotacao_compra = CAST(:id_cotacao_compra AS numeric)
                       AND p.codigo_fornecedor = F.codigo_fornecedor)
-   AND %1 (SELECT 1
-             FROM morva_mat.solicitacao_compra s
-             JOIN morva_mat.material m ON m.codigo_material = s.codigo_material
-            WHERE s.ano_processo = CAST(:ano_processo AS numeric)
-              AND s.numero_processo = CAST(:numero_processo AS numeric)
-              AND (EXISTS (SELECT 1 FROM morva_mat.material_fornecedor mf
-                            WHERE mf.codigo_material = s.codigo_material
-                              AND mf.codigo_fornecedor = F.codigo_fornecedor)
-                   OR EXISTS (SELECT 1 FROM morva_mat.grupo_fornecedor gf
-                               WHERE gf.codigo_familia = m.codigo_familia
-                                 AND gf.codigo_grupo = m.codigo_grupo
-                                 AND gf.codigo_fornecedor = F.codigo_fornecedor)))
+   AND F.codigo_fornecedor %1 (SELECT mf.codigo_fornecedor
+                                FROM morva_mat.solicitacao_compra s
+                                JOIN morva_mat.material_fornecedor mf ON mf.codigo_material = s.codigo_material
+                               WHERE s.ano_processo = CAST(:ano_processo AS numeric)
+                                 AND s.numero_processo = CAST(:numero_processo AS numeric)
+                                 AND mf.codigo_fornecedor IS NOT NULL
+                              UNION
+                              SELECT gf.codigo_fornecedor
+                                FROM morva_mat.solicitacao_compra s
+                                JOIN morva_mat.material m ON m.codigo_material = s.codigo_material
+                                JOIN morva_mat.grupo_fornecedor gf
+                                  ON gf.codigo_familia = m.codigo_familia AND gf.codigo_grupo = m.codigo_grupo
+                               WHERE s.ano_processo = CAST(:ano_processo AS numeric)
+                                 AND s.numero_processo = CAST(:numero_processo AS numeric)
+                                 AND gf.codigo_fornecedor IS NOT NULL)
 )sql");
   return s.arg(ligado);
 }
@@ -187,7 +193,7 @@ SELECT F.codigo_fornecedor AS "Fornecedor",
 
 QStringList sqlSugerido() {
   QStringList sql{QStringLiteral("SELECT /*PRG# 7130*/ * FROM (")};
-  sql << sqlLines(fornecedoresDoProcesso(QStringLiteral("EXISTS")));
+  sql << sqlLines(fornecedoresDoProcesso(QStringLiteral("IN")));
   sql << sqlLines(uR"sql(
 ) X
 /* Clausula WHERE */
@@ -199,7 +205,7 @@ ORDER BY "Razão Social"
 
 QStringList sqlTodos() {
   QStringList sql{QStringLiteral("SELECT /*PRG# 7130*/ * FROM (")};
-  sql << sqlLines(fornecedoresDoProcesso(QStringLiteral("NOT EXISTS")));
+  sql << sqlLines(fornecedoresDoProcesso(QStringLiteral("NOT IN")));
   sql << sqlLines(uR"sql(
 /* Clausula WHERE */
 ) X
