@@ -12,6 +12,7 @@
 // within 10 %. Needs the private cluster (MORVA_TEST_PGHOST / MORVA_TEST_PGPORT).
 //
 //   bench_quotation_pivot [--plan]   also prints the server's plans
+//   bench_quotation_pivot --sql N    prints the pivot's statement for N slots and stops
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -84,6 +85,10 @@ double cliente(Abre abre) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const bool plano = app.arguments().contains(QStringLiteral("--plan"));
+  if (const qsizetype i = app.arguments().indexOf(QStringLiteral("--sql")); i > 0 && i + 1 < app.arguments().size()) {
+    std::printf("%s\n", qPrintable(quotation::MontaConsultaMateriais(app.arguments()[i + 1].toInt()).join(u'\n')));
+    return 0;
+  }
   bool ok = true;
 
   std::printf("material pivot against the flat read of the same proposal rows\n");
