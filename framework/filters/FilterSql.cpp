@@ -74,12 +74,45 @@ int lastLineContaining(const QStringList& lines, const QString& marker) {
   return -1;
 }
 
+// Parentheses still open at the end of `lines` (those inside quoted texts,
+// quoted names and comments not counted).
+int openParentheses(const QStringList& lines) {
+  int open = 0;
+  QChar quote;
+  bool comment = false;
+  for (const QString& line : lines) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+      const QChar c = line[i];
+      const QChar next = i + 1 < line.size() ? line[i + 1] : QChar();
+      if (comment) {
+        if (c == u'*' && next == u'/') comment = false, ++i;
+      } else if (!quote.isNull()) {
+        if (c == quote) quote = QChar();
+      } else if (c == u'-' && next == u'-') {
+        break;
+      } else if (c == u'/' && next == u'*') {
+        comment = true, ++i;
+      } else if (c == u'\'' || c == u'"') {
+        quote = c;
+      } else if (c == u'(') {
+        ++open;
+      } else if (c == u')') {
+        --open;
+      }
+    }
+  }
+  return open;
+}
+
 QStringList orderAfterMarkers(const QStringList& sql, const QString& orderLine) {
   const QString orderMarker = QString::fromLatin1(kOrderByMarker);
   const QString whereMarker = QString::fromLatin1(kWhereMarker);
   QStringList lines = sql;
+  // The ordering replaces the statement's own; when that one belongs to a
+  // sub-select (the statement as the filter wraps it), the ordering is added
+  // to the whole statement instead.
   const int last = lastLineContaining(lines, orderMarker);
-  if (last > 0) lines = lines.mid(0, last);
+  if (last > 0 && openParentheses(lines.mid(0, last)) == 0) lines = lines.mid(0, last);
   if (!lines.join(u'\n').contains(whereMarker)) lines << whereMarker;
   lines << orderMarker << orderLine;
   return lines;

@@ -61,10 +61,14 @@ QString textExpression(const QString& fieldName, db::DataType type);
 
 // The index of the last line that contains `marker` (-1 when none).
 int lastLineContaining(const QStringList& lines, const QString& marker);
+// Parentheses still open at the end of `lines` (those inside quoted texts,
+// quoted names and comments not counted).
+int openParentheses(const QStringList& lines);
 
 // Ordering of the generation-5 forms: the last line holding
 // "/* Clausula ORDER BY */" and every line after it are dropped (unless that
-// line is the first), "/* Clausula WHERE */" is appended when the text has
+// line is the first, or that line lies inside a sub-select, as in the
+// statement the filter wraps), "/* Clausula WHERE */" is appended when the text has
 // none, and then the marker line and `orderLine`.
 QStringList orderAfterMarkers(const QStringList& sql, const QString& orderLine);
 // Gives `query` the SQL orderAfterMarkers writes for `orderLine` and opens it.

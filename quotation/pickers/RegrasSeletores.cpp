@@ -80,7 +80,11 @@ QStringList aplicaCondicao(const QStringList& sql, const QString& condicao) {
 QStringList aplicaOrdem(const QStringList& sql, const QString& campo) {
   const QString marcaOrdem = QString::fromLatin1(fw::kOrderByMarker);
   const int ultima = fw::lastLineContaining(sql, marcaOrdem);
-  QStringList novo = ultima < 0 ? sql : sql.mid(0, ultima);
+  // The ordering replaces the statement's own; when that one belongs to a
+  // sub-select (the statement as the filter wraps it), the ordering is
+  // added to the whole statement instead.
+  const bool propria = ultima >= 0 && fw::openParentheses(sql.mid(0, ultima)) == 0;
+  QStringList novo = propria ? sql.mid(0, ultima) : sql;
   novo << marcaOrdem << QStringLiteral("ORDER BY ") + fw::quoteIdentifier(campo);
   return novo;
 }

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "framework/filters/DBCtrlGrid.h"
+#include "framework/filters/FilterSql.h"
 #include "framework/filters/TFilter.h"
 #include "framework/filters/TF_FiltroGlobal.h"
 #include "framework/filters/TF_FiltroGlobal2.h"
@@ -121,6 +122,7 @@ private slots:
 
   // --- generation 5 ---------------------------------------------------------------------
   void rewriteAfterTheMarkers();
+  void titleOrderingOfAFilteredStatement();
   void deletingEveryRowRemovesTheFilter();
   void criterionOperators_data();
   void criterionOperators();
@@ -443,6 +445,39 @@ void TestFilters::orderingPage() {
 }
 
 // --- generation 5 --------------------------------------------------------------------------------
+
+// A title's ordering after the filter wrapped the statement (no ordering of
+// its own): the statement's ordering lies inside the sub-select, so the new
+// one is added to the whole statement and the filter's condition stays.
+void TestFilters::titleOrderingOfAFilteredStatement() {
+  BUYER_SESSION(s);
+  ScriptedDialogService dialogs;
+  Query main;
+  main.setDatabaseName(QString::fromLatin1(morva::kDatabaseAlias));
+  main.setSqlText(QStringLiteral("SELECT * FROM ( ") + kMainLines.join(u'\n') + QStringLiteral(") X where (codigo > 2)"));
+  main.open();
+  const QStringList filtered = codes(main);
+  morva::framework::openOrderedBy(main, QStringLiteral("ORDER BY valor DESC"));
+  QStringList again = codes(main);
+  std::sort(again.begin(), again.end());
+  QStringList expected = filtered;
+  std::sort(expected.begin(), expected.end());
+  QCOMPARE(again, expected);
+  QVERIFY(!again.contains(QStringLiteral("1")));
+  // Ordered by value, highest first.
+  QVariant previous;
+  for (int r = 0; r < main.recordCount(); ++r) {
+    const QVariant v = main.value(r, 3);
+    if (previous.isValid() && !v.isNull()) QVERIFY(previous.toDouble() >= v.toDouble());
+    if (!v.isNull()) previous = v;
+  }
+  // A second title replaces the first.
+  morva::framework::openOrderedBy(main, QStringLiteral("ORDER BY codigo DESC"));
+  QStringList descending = expected;
+  std::sort(descending.begin(), descending.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+  QCOMPARE(codes(main), descending);
+  QCOMPARE(morva::framework::openParentheses({QStringLiteral("SELECT ')(' AS \"(\" /* ( */ FROM ( -- (")}), 1);
+}
 
 void TestFilters::rewriteAfterTheMarkers() {
   BUYER_SESSION(s);

@@ -83,6 +83,14 @@ void TestRegrasSeletores::ordem() {
            QStringList({"SELECT 1", "/* Clausula WHERE */", "WHERE x", "/* Clausula ORDER BY */",
                         "ORDER BY \"Razão Social\""}));
   QCOMPARE(aplicaOrdem(sql, "a\"b").last(), QString("ORDER BY \"a\"\"b\""));
+  // The statement as the filter wraps it: its own ordering is inside the
+  // sub-select, so the title's ordering goes to the whole statement; a second
+  // title replaces the first.
+  const QStringList filtrado{"SELECT * FROM ( SELECT 1 AS a, ')' AS b /* ( */", "/* Clausula ORDER BY */",
+                             " ORDER BY 1) X where (a = 1)"};
+  const QStringList umaVez = aplicaOrdem(filtrado, "b");
+  QCOMPARE(umaVez, filtrado + QStringList({"/* Clausula ORDER BY */", "ORDER BY \"b\""}));
+  QCOMPARE(aplicaOrdem(umaVez, "a"), filtrado + QStringList({"/* Clausula ORDER BY */", "ORDER BY \"a\""}));
 }
 
 void TestRegrasSeletores::rastreio_data() {

@@ -4,6 +4,8 @@
 // request two buyers add at once, the searches of the participant lists, and
 // the contact data written to every record of the entity or to none.
 #include <QComboBox>
+#include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,8 +17,10 @@
 #include <thread>
 
 #include "framework/base/TF_Loading.h"
+#include "framework/filters/TF_FiltroGlobal.h"
 #include "framework/records/DBControls.h"
 #include "platform/db/Query.h"
+#include "platform/ui/grid/GridAdapter.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "quotation/pickers/Seletores.h"
@@ -115,6 +119,7 @@ private slots:
   void participanteInativoRecusado();
   void detalhesParticipante();
   void faixaDeSolicitacoes();
+  void filtroRefazFamiliasEOrdemPorTitulo();
 };
 
 // Through "Incluir Solicitação": a process with 3 participants has 2 free
@@ -426,6 +431,82 @@ void TestSeletores::faixaDeSolicitacoes() {
   QCOMPARE(casos, QStringList({"t", "t", "t", "f", "f", "f"}));
   QCOMPARE(s.db.scalar("SELECT pkg_solicitacao_compra.solicitacao_na_faixa(2030, 5, 2023, 1, NULL, NULL)").toBool(),
            true);
+}
+
+// "&Filtro" narrows the pending list and rebuilds the family and group list
+// from the filtered requests only; an empty criterion gives every pair back.
+// A column title then orders the (filtered) pending list by that column.
+void TestSeletores::filtroRefazFamiliasEOrdemPorTitulo() {
+  SESSAO_COMPRADOR(s);
+  // 99825 DISJUNTOR and 99826 CONTATOR in family 3 / group 2; 99827 TONER in 1 / 2.
+  s.db.exec(sqlProcesso(3703) + sqlPendente(99825, 1, 30012) + sqlPendente(99826, 1, 30013) +
+            sqlPendente(99827, 1, 10020));
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(3703));
+  TF_CotacaoCompraDetalhe f;
+  QStringList paresAntes, paresFiltrados, paresDepois;
+  QList<int> pendentesFiltrados, porNumero, porNome;
+  int filtros = 0;
+  const auto pares = [](Query* fg) {
+    QStringList out;
+    for (int r = 0; r < fg->recordCount(); ++r)
+      out << fg->value(r, fg->fieldByName(QStringLiteral("codigo_familia")).index()).toString() + u'/' +
+                 fg->value(r, fg->fieldByName(QStringLiteral("codigo_grupo")).index()).toString();
+    return out;
+  };
+  quandoAberto(&f, [&] {
+    TF_CotacaoCompraDetalheSolicitacao p(f);
+    p.show();
+    auto* fg = p.findChild<Query*>(QStringLiteral("Q_Familia_Grupo"));
+    QTRY_VERIFY(fg->isActive());
+    paresAntes = pares(fg);
+
+    ModalDriver passos;
+    const auto criterio = [&](const QString& texto) {
+      passos.expect("TF_FiltroGlobal", [&filtros, texto](QWidget* w) {
+        auto* filtro = static_cast<TF_FiltroGlobal*>(w);
+        filtro->MemoWhere->setPlainText(texto);
+        ++filtros;
+        filtro->B_OK->click();
+      });
+      ctl<QToolButton>(&p, "b_Filtro")->click();
+    };
+    criterio(QStringLiteral("numero_solicitacao IN (99825, 99826)"));
+    paresFiltrados = pares(fg);
+    QVERIFY(selecionaPendentes(p, 3, 2, {}));
+    pendentesFiltrados = numerosPendentes(p);
+
+    criterio(QString());
+    paresDepois = pares(fg);
+
+    // Ordered by number, then by the material's name through its title.
+    QVERIFY(selecionaPendentes(p, 3, 2, {}));
+    porNumero = numerosPendentes(p);
+    auto* grade = ctl<QTableView>(&p, "cxGridSolicitacao");
+    morva::ui::GridAdapter* adaptador = nullptr;
+    for (auto* a : p.findChildren<morva::ui::GridAdapter*>())
+      for (int c = 0; c < a->columnCount(); ++c)
+        if (a->column(c).fieldName == QStringLiteral("nome_material") && grade->model()->columnCount() > c) {
+          adaptador = a;
+          emit grade->horizontalHeader()->sectionClicked(c);
+        }
+    QVERIFY(adaptador);
+    QVERIFY(selecionaPendentes(p, 3, 2, {}));
+    porNome = numerosPendentes(p);
+    QCOMPARE(passos.pending(), 0);
+    p.close();
+  });
+  f.AlteraRegistro(&lista.q);
+
+  QCOMPARE(filtros, 2);
+  QVERIFY(paresAntes.contains("1/2"));
+  QVERIFY(paresAntes.contains("3/2"));
+  QCOMPARE(paresFiltrados, QStringList{"3/2"});
+  QCOMPARE(pendentesFiltrados, (QList<int>{99825, 99826}));
+  QCOMPARE(paresDepois, paresAntes);
+  QVERIFY(porNumero.indexOf(99825) >= 0 && porNumero.indexOf(99825) < porNumero.indexOf(99826));
+  QVERIFY(porNome.indexOf(99826) >= 0 && porNome.indexOf(99826) < porNome.indexOf(99825));
 }
 
 QTEST_MAIN(TestSeletores)
