@@ -4,7 +4,7 @@
 <context>
     <name>InconsistenciaReport</name>
     <message>
-        <location filename="../../../boundary/errors/InconsistenciaReport.cpp" line="+37"/>
+        <location filename="../../../framework/accounting/InconsistenciaReport.cpp" line="+37"/>
         <source>Relação Inconsistências Contabilização</source>
         <translation>Relación Inconsistencias Contabilización</translation>
     </message>
@@ -67,7 +67,7 @@
 <context>
     <name>Module</name>
     <message>
-        <location filename="../../../boundary/entry/Module.cpp" line="+74"/>
+        <location filename="../../../boundary/entry/Module.cpp" line="+76"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
     </message>
@@ -96,6 +96,25 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheParticipante.cpp" line="+45"/>
+        <location filename="../../../requests/view/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="+49"/>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/pickers/RegrasSeletores.cpp" line="+96"/>
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <location filename="../../report/Document.cpp" line="+23"/>
@@ -103,7 +122,7 @@
         <translation>%1 de %2</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+97"/>
         <location line="+6"/>
         <location filename="../../report/XlsxExport.cpp" line="+109"/>
         <location line="+5"/>
@@ -118,7 +137,7 @@
         <translation>No fue posible iniciar la impresión.</translation>
     </message>
     <message>
-        <location filename="../../report/Report.cpp" line="+150"/>
+        <location filename="../../report/Report.cpp" line="+155"/>
         <source>O relatório já está sendo gerado.</source>
         <translation>El informe ya se está generando.</translation>
     </message>
@@ -129,7 +148,7 @@
     </message>
     <message>
         <location line="+36"/>
-        <location line="+384"/>
+        <location line="+385"/>
         <source>O campo %1 não existe em %2.</source>
         <translation>El campo %1 no existe en %2.</translation>
     </message>
@@ -194,6 +213,149 @@
     </message>
 </context>
 <context>
+    <name>T</name>
+    <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+143"/>
+        <source>Excluir Participante</source>
+        <translation type="unfinished">Excluir Participante</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Disp.</source>
+        <translation type="unfinished">Disp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário</source>
+        <translation type="unfinished">Unitario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%ICMS</source>
+        <translation type="unfinished">%ICMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPI</source>
+        <translation type="unfinished">IPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ST</source>
+        <translation type="unfinished">ST</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tipo</source>
+        <translation type="unfinished">Tipo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Acresc</source>
+        <translation type="unfinished">Recarg.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desc</source>
+        <translation type="unfinished">Desc.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation type="unfinished">Total</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Marca</source>
+        <translation type="unfinished">Marca</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Cadastrar Condições de Pagamento</source>
+        <translation type="unfinished">Registrar Condiciones de Pago</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Alterar Observações</source>
+        <translation type="unfinished">Modificar Observaciones</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Anexo</source>
+        <translation type="unfinished">Adjunto</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Enviar Proposta</source>
+        <translation type="unfinished">Enviar Propuesta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Existem Créditos...</source>
+        <translation type="unfinished">Existen Créditos...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alterar Vencedor</source>
+        <translation type="unfinished">Modificar Ganador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alterar o vencedor</source>
+        <translation type="unfinished">Modificar el ganador</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adicionar Vencedor</source>
+        <translation type="unfinished">Agregar Ganador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicionar/Remover Vencedor</source>
+        <translation type="unfinished">Agregar/Quitar Ganador</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>A Data de Validade deve ser maior ou igual a data atual! </source>
+        <translation type="unfinished">¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>Nenhum</source>
+        <translation type="unfinished">Ninguno</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Desfazer Encerramento Cotação</source>
+        <translation type="unfinished">Deshacer Cierre Cotización</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Encerrar Cotação</source>
+        <translation type="unfinished">Cerrar Cotización</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Liberado para digitação de preços</source>
+        <translation type="unfinished">Liberado para digitación de precios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor finalizou digitação</source>
+        <translation type="unfinished">Proveedor finalizó la digitación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cotação encerrada</source>
+        <translation type="unfinished">Cotización cerrada</translation>
+    </message>
+</context>
+<context>
     <name>TDBEdit</name>
     <message>
         <location filename="../../../framework/records/DBControls.cpp" line="+35"/>
@@ -202,9 +364,131 @@
     </message>
 </context>
 <context>
+    <name>TF_CondicaoPagamentoCompra</name>
+    <message>
+        <location filename="../../../quotation/conditions/EntidadeFornecedor.cpp" line="+20"/>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/conditions/TF_CondicaoPagamentoCompra.cpp" line="+27"/>
+        <source>Condições Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Código</source>
+        <translation type="unfinished">Código</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Desconto(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Globais</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CondicaoPagamentoCompraDetalhe</name>
+    <message>
+        <location filename="../../../quotation/conditions/TF_CondicaoPagamentoCompraDetalhe.cpp" line="+51"/>
+        <source>Detalhes Condição Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Código</source>
+        <translation type="unfinished">Código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+36"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Desconto</source>
+        <translation type="unfinished">Descuento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pesquisar Fornecedor (F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Parcelas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Forma Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Percentual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Inclui Itens Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Itens Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Fornecedor inexistente ou inativo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Deseja excluir registro?</source>
+        <translation type="unfinished">Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Soma do percentual não deve ultrapassar 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Soma do percentual das parcelas não atingiu 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_Consult_Form5</name>
     <message>
-        <location filename="../../../framework/printing/TF_Consult_Form5.cpp" line="+22"/>
+        <location filename="../../../framework/printing/TF_Consult_Form5.cpp" line="+23"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Localizar</translation>
     </message>
@@ -247,7 +531,7 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+112"/>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+110"/>
         <source>Compra de Suprimentos</source>
         <translation>Compra de Suministros</translation>
     </message>
@@ -284,7 +568,7 @@
         <translation>Enviar O.C.</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+137"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
@@ -356,7 +640,7 @@
         <translation>Historial de prórrogas del proceso seleccionado</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+252"/>
         <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
         <translation>¡Error al comunicarse con el servidor del Proceso WEB!</translation>
     </message>
@@ -364,12 +648,12 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+150"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+66"/>
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Detalles Compra de Suministros</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Localiza</source>
         <translation>Localiza</translation>
     </message>
@@ -384,19 +668,19 @@
         <translation>Enviar Invitaciones</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+621"/>
+        <location filename="../../../quotation/detail/DetalheEstagio.cpp" line="+46"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+2"/>
         <source>&amp;Obter Vencedor</source>
         <translation>&amp;Obtener Ganador</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-13"/>
+        <location line="+4"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+2"/>
         <source>&amp;Fechar Compra</source>
         <translation>&amp;Cerrar Compra</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+86"/>
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
     </message>
@@ -417,12 +701,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+149"/>
+        <location line="+155"/>
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-142"/>
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
@@ -477,7 +761,7 @@
         <translation>Código</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
@@ -513,12 +797,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+212"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="+1"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
@@ -533,128 +816,129 @@
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+765"/>
+        <location line="+35"/>
+        <location line="+248"/>
         <source>Valor Ideal</source>
         <translation>Valor Ideal</translation>
     </message>
     <message>
-        <location line="-656"/>
         <source>Excluir Participante</source>
-        <translation>Excluir Participante</translation>
+        <translation type="vanished">Excluir Participante</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>Disp.</source>
-        <translation>Disp.</translation>
+        <translation type="vanished">Disp.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Unitário</source>
-        <translation>Unitario</translation>
+        <translation type="vanished">Unitario</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%ICMS</source>
-        <translation>%ICMS</translation>
+        <translation type="vanished">%ICMS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPI</source>
-        <translation>IPI</translation>
+        <translation type="vanished">IPI</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ST</source>
-        <translation>ST</translation>
+        <translation type="vanished">ST</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Tipo</source>
-        <translation>Tipo</translation>
+        <translation type="vanished">Tipo</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Acresc</source>
-        <translation>Recarg.</translation>
+        <translation type="vanished">Recarg.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Desc</source>
-        <translation>Desc.</translation>
+        <translation type="vanished">Desc.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Marca</source>
-        <translation>Marca</translation>
+        <translation type="vanished">Marca</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>Cadastrar Condições de Pagamento</source>
-        <translation>Registrar Condiciones de Pago</translation>
+        <translation type="vanished">Registrar Condiciones de Pago</translation>
     </message>
     <message>
-        <location line="+31"/>
         <source>Alterar Observações</source>
-        <translation>Modificar Observaciones</translation>
+        <translation type="vanished">Modificar Observaciones</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheParticipante.cpp" line="+52"/>
         <source>Anexo</source>
         <translation>Adjunto</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>Enviar Proposta</source>
-        <translation>Enviar Propuesta</translation>
+        <location line="+4"/>
+        <source>O arquivo não foi encontrado!</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
-        <source>Existem Créditos...</source>
-        <translation>Existen Créditos...</translation>
+        <location line="+8"/>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enviar Proposta</source>
+        <translation type="vanished">Enviar Propuesta</translation>
+    </message>
+    <message>
+        <source>Existem Créditos...</source>
+        <translation type="vanished">Existen Créditos...</translation>
+    </message>
+    <message>
         <source>Alterar Vencedor</source>
-        <translation>Modificar Ganador</translation>
+        <translation type="vanished">Modificar Ganador</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alterar o vencedor</source>
-        <translation>Modificar el ganador</translation>
+        <translation type="vanished">Modificar el ganador</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Adicionar Vencedor</source>
-        <translation>Agregar Ganador</translation>
+        <translation type="vanished">Agregar Ganador</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Adicionar/Remover Vencedor</source>
-        <translation>Agregar/Quitar Ganador</translation>
+        <translation type="vanished">Agregar/Quitar Ganador</translation>
     </message>
     <message>
-        <location line="+111"/>
         <source>Encerrar Cotação</source>
-        <translation>Cerrar Cotización</translation>
+        <translation type="vanished">Cerrar Cotización</translation>
     </message>
     <message>
-        <location line="-72"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-        <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+        <translation type="vanished">¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+231"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheProposta.cpp" line="+320"/>
         <source>Não é possível alterar os dados, a cotação está encerrada!</source>
         <translation>¡No es posible modificar los datos, la cotización está cerrada!</translation>
     </message>
     <message>
-        <location line="+131"/>
         <source>Nenhum</source>
-        <translation>Ninguno</translation>
+        <translation type="vanished">Ninguno</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="-13"/>
         <source>Código: </source>
         <translation>Código: </translation>
     </message>
@@ -684,13 +968,18 @@
         <translation> mayor que el ideal</translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-514"/>
-        <location line="+453"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-141"/>
+        <location line="+344"/>
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Cargando datos. Por favor espere...</translation>
     </message>
     <message>
-        <location line="-380"/>
+        <location line="-273"/>
+        <source>Não existe valor cadastrado para o índice %1 até %2. Os totais convertidos dos participantes nesta moeda ficam em branco: cadastre o valor do índice ou exclua o participante.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
@@ -700,32 +989,33 @@
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="-312"/>
+        <location line="+118"/>
+        <source>Os dados do participante %1 foram alterados por outro usuário. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Desfazer Encerramento Cotação</source>
-        <translation>Deshacer Cierre Cotización</translation>
+        <translation type="vanished">Deshacer Cierre Cotización</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Cotação encerrada</source>
-        <translation>Cotización cerrada</translation>
+        <translation type="vanished">Cotización cerrada</translation>
     </message>
     <message>
-        <location line="-1"/>
         <source>Fornecedor finalizou digitação</source>
-        <translation>Proveedor finalizó la digitación</translation>
+        <translation type="vanished">Proveedor finalizó la digitación</translation>
     </message>
     <message>
-        <location line="-1"/>
         <source>Liberado para digitação de preços</source>
-        <translation>Liberado para digitación de precios</translation>
+        <translation type="vanished">Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+358"/>
+        <location line="+101"/>
         <source>1 material</source>
         <translation>1 material</translation>
     </message>
@@ -735,28 +1025,27 @@
         <translation>%1 materiales</translation>
     </message>
     <message>
-        <location line="+65"/>
-        <location line="+23"/>
+        <location filename="../../../quotation/detail/DetalheEstagio.cpp" line="-4"/>
         <source>Limpar Venced&amp;or</source>
         <translation>Limpiar Ganad&amp;or</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="+4"/>
         <source>&amp;Reabrir Compra</source>
         <translation>&amp;Reabrir Compra</translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheComandos.cpp" line="+143"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheComandos.cpp" line="+107"/>
         <source>Deseja excluir a solicitação?</source>
         <translation>¿Desea excluir la solicitud?</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+121"/>
         <source>O processo de compra ainda não foi gravado.</source>
         <translation>El proceso de compra aún no fue grabado.</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+48"/>
         <source>Deseja excluir o participante %1 ?</source>
         <translation>¿Desea excluir al participante %1 ?</translation>
     </message>
@@ -765,11 +1054,844 @@
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Excluyendo participante. Por favor espere...</translation>
     </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheProposta.cpp" line="-225"/>
+        <source>Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A unidade de medida informada não está cadastrada para o material %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Os valores do material %1 deste participante foram alterados por outro usuário. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>É necessário informar os Prazos! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>É necessário digitar os valores dos materiais !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheVencedor.cpp" line="+37"/>
+        <source>O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Os participantes (%1) ainda não encerraram a cotação !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deseja apurar o vencedor deste processo de compra ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %1 fornecedores participantes. Por favor, adicione mais participantes ao processo para prosseguir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>ATENÇÃO. Não foi possível obter o Vendedor para o Material (%1-%2, não há fornecedor(es) informado(s) com homologação BRC Vigente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Deseja cancelar o processo de apuração do vencedor deste processo de compra ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Esta Compra já foi reaberta por outro usuário! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Esta Compra já foi fechada por outro usuário! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Deseja reabrir a compra?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deseja fechar a compra?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheCredito</name>
+    <message>
+        <location filename="../../../quotation/conditions/TF_CotacaoCompraDetalheCredito.cpp" line="+21"/>
+        <source>Detalhes Créditos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Detalhes</source>
+        <translation type="unfinished">&amp;Detalles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exibir detalhes do titulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Data</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento</source>
+        <translation type="unfinished">Documento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moeda</source>
+        <translation type="unfinished">Moneda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor</source>
+        <translation type="unfinished">Valor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pendente</source>
+        <translation type="unfinished">Pendiente</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheFechamento</name>
+    <message>
+        <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheFechamento.cpp" line="+74"/>
+        <source>Fechamento Cotação de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>&amp;Desfazer Fechamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Enviar Aprovação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enviar para Aprovação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>OC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processo</source>
+        <translation type="unfinished">Proceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moeda</source>
+        <translation type="unfinished">Moneda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tipo Frete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prazo Entrega</source>
+        <translation type="unfinished">Plazo Entrega</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Emissão OC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previsão Entrega</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Observação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Condição Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Alterar Vencimentos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Data Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Valor Parcela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Itens Comprados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Material</source>
+        <translation type="unfinished">Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marca</source>
+        <translation type="unfinished">Marca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qtde</source>
+        <translation type="unfinished">Cant.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Und</source>
+        <translation type="unfinished">Und</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlr. Unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%ICMS</source>
+        <translation type="unfinished">%ICMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%IPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ST</source>
+        <translation type="unfinished">ST</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>SubTotal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Frete (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desconto (-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acréscimo (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ICMS (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPI (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ST (+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> dias) nos parâmetros de Compra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> %) nos parâmetros de Compra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>As Ordens de Compra deste processo já foram enviadas para aprovação por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Todas as Ordens de Compra relacionadas a esse processo serão enviados para aprovação! Confirma?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Atenção! Ordem de Compra (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>), não confere os valores das parcelas com os valores da compra, total das parcelas (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>), total da compra (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Este processo, cancelará as ordens de compra que foram liberadas para aprovação, deseja continuar ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheFechamentoCondicao</name>
+    <message>
+        <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="+15"/>
+        <source>Condição de Pagamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vencimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Parcela</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheFornecedor</name>
+    <message>
+        <location filename="../../../quotation/pickers/TF_CotacaoCompraDetalheFornecedor.cpp" line="+25"/>
+        <source>Detalhes Participante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Código</source>
+        <translation type="unfinished">Código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CNPJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Razão Social</source>
+        <translation type="unfinished">Razón Social</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome Fantasia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telefone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-Mail</source>
+        <translation type="unfinished">E-Mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vendedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheJustificativa</name>
+    <message>
+        <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheJustificativa.cpp" line="+29"/>
+        <source>Justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+14"/>
+        <source>Digite a justificativa para mudar o vencedor da proposta de compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+18"/>
+        <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Deseja realmente informar uma quantidade diferente da solicitada do material </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source> ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Deseja mudar o vencedor do material </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+38"/>
+        <source>É necessário informar a justificativa!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>A justificativa deve ter no minimo 15 caracteres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>A justificativa deve ter no mínimo 15 caracteres</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheParticipante</name>
+    <message>
+        <location filename="../../../quotation/pickers/TF_CotacaoCompraDetalheParticipante.cpp" line="+55"/>
+        <source>Adiciona Participante na Cotação de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Sugeridos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Pesquisar</source>
+        <translation type="unfinished">&amp;Buscar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P&amp;esquisar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Razão Social</source>
+        <translation type="unfinished">Razón Social</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome Fantasia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPF/CNPJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ATENÇÃO! O Tipo de Material %1 - %2 não está homologado para o fornecedor %3 - %4. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Selecione pelo menos um Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheSolicitacao</name>
+    <message>
+        <location filename="../../../quotation/pickers/TF_CotacaoCompraDetalheSolicitacao.cpp" line="+63"/>
+        <source>Adiciona Solicitação na Cotação de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Adicionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Filtro</source>
+        <translation type="unfinished">&amp;Filtro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Detalhe Solicitação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Últimas &amp;Compras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+36"/>
+        <source>Empresa</source>
+        <translation type="unfinished">Empresa</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source> Família / Grupo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Solicitações de Compra Pendentes </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Família</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Solicitação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Material</source>
+        <translation type="unfinished">Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Und</source>
+        <translation type="unfinished">Und</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quantidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aplicação Direta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prioridade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Marca</source>
+        <translation type="unfinished">Marca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Funcionário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome Funcionário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uso Interno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ATENÇÃO! O Tipo de Material %1 - %2 não está homologado para o fornecedor %3 - %4. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Selecione pelo menos uma Solicitação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Adicionando material(is). Por favor aguarde...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>O processo de compra ainda não foi gravado.</source>
+        <translation type="unfinished">El proceso de compra aún no fue grabado.</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheVencedores</name>
+    <message>
+        <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheVencedores.cpp" line="+30"/>
+        <source>Vencedores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Código</source>
+        <translation type="unfinished">Código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quantidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vencedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheVencedoresJustificativa</name>
+    <message>
+        <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="+46"/>
+        <source>Justificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Digite a justificativa por adicionar/remover vencedores na proposta de compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Digite a justificativa por informar quantidade maior que a solicitada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid2</name>
     <message>
-        <location filename="../../../framework/records/TF_DetailGrid2.cpp" line="+19"/>
+        <location filename="../../../framework/records/TF_DetailGrid2.cpp" line="+16"/>
         <location line="+6"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
@@ -820,7 +1942,7 @@
 <context>
     <name>TF_DetailGrid5</name>
     <message>
-        <location filename="../../../framework/records/TF_DetailGrid5.cpp" line="+22"/>
+        <location filename="../../../framework/records/TF_DetailGrid5.cpp" line="+20"/>
         <location line="+6"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
@@ -879,9 +2001,240 @@
     </message>
 </context>
 <context>
+    <name>TF_Detalhe_Solicitacao_Compra2_Novo</name>
+    <message>
+        <location filename="../../../requests/view/RegrasSolicitacao.cpp" line="+22"/>
+        <source>Conta Contábil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../../requests/view/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="+203"/>
+        <source>Empenho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../requests/view/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="-184"/>
+        <source>Detalhe Solicitação de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Geral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anexos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+159"/>
+        <source>Data</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location line="-154"/>
+        <source>Solicitação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tipo Solicitação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+78"/>
+        <source>Estoque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <source>Aplicação Direta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Empresa</source>
+        <translation type="unfinished">Empresa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Material</source>
+        <translation type="unfinished">Material</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Familia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Marca</source>
+        <translation type="unfinished">Marca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Qtde</source>
+        <translation type="unfinished">Cant.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Prev. Entrega</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Solicitante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Almoxarifado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ordem Serviço</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Prioridade Compra?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Observação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Uso Interno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mínimo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Máximo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consumo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mês atual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mês anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consumo Médio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pendências</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Solicitações Pendentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ordens Pendentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preço da última compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Classificação Consumo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Objeto Custo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nome Arquivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Envia p/ Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation type="unfinished">Usuario</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Adiciona Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visualizar Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Visualiza Anexo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TF_EntryGrid2</name>
     <message>
-        <location filename="../../../framework/browse/TF_EntryGrid2.cpp" line="+99"/>
+        <location filename="../../../framework/browse/TF_EntryGrid2.cpp" line="+74"/>
         <location line="+12"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
@@ -894,12 +2247,12 @@
     <message>
         <location line="+1"/>
         <location line="+11"/>
-        <location line="+66"/>
+        <location line="+43"/>
         <source>&amp;Altera</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-53"/>
         <source>Altera o registro corrente</source>
         <translation>Modifica el registro actual</translation>
     </message>
@@ -953,7 +2306,7 @@
         <translation>Permisos</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+37"/>
         <source>&amp;Visualiza</source>
         <translation>&amp;Visualiza</translation>
     </message>
@@ -966,7 +2319,7 @@
 <context>
     <name>TF_EntryGrid5</name>
     <message>
-        <location filename="../../../framework/browse/TF_EntryGrid5.cpp" line="+115"/>
+        <location filename="../../../framework/browse/TF_EntryGrid5.cpp" line="+81"/>
         <location line="+15"/>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
@@ -1055,7 +2408,7 @@
 <context>
     <name>TF_Erro</name>
     <message>
-        <location filename="../../../boundary/errors/TF_Erro.cpp" line="+103"/>
+        <location filename="../../../boundary/errors/TF_Erro.cpp" line="+101"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
@@ -1074,11 +2427,16 @@
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <location line="+71"/>
+        <source>A conexão com o banco de dados foi perdida. Verifique a rede e tente novamente; o que não foi gravado precisa ser informado outra vez.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TF_FiltroGlobal</name>
     <message>
-        <location filename="../../../framework/filters/TF_FiltroGlobal.cpp" line="+156"/>
+        <location filename="../../../framework/filters/TF_FiltroGlobal.cpp" line="+154"/>
         <source>Filtro</source>
         <translation>Filtro</translation>
     </message>
@@ -1180,24 +2538,24 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+191"/>
+        <location line="+195"/>
         <source>Iniciado por</source>
         <translation>Iniciado por</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+191"/>
+        <location line="-194"/>
+        <location line="+195"/>
         <source>Contendo</source>
         <translation>Conteniendo</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+191"/>
+        <location line="-194"/>
+        <location line="+195"/>
         <source>Finalizado por</source>
         <translation>Terminado en</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-194"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
@@ -1222,7 +2580,7 @@
         <translation>Descendente</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+125"/>
         <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
         <translation>¡Error en el filtro!<byte value="xd"/>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd"/></translation>
     </message>
@@ -1288,7 +2646,7 @@
 <context>
     <name>TF_FiltroGlobal2</name>
     <message>
-        <location filename="../../../framework/filters/TF_FiltroGlobal2.cpp" line="+189"/>
+        <location filename="../../../framework/filters/TF_FiltroGlobal2.cpp" line="+185"/>
         <source>Filtro</source>
         <translation>Filtro</translation>
     </message>
@@ -1333,12 +2691,12 @@
         <translation>Borrar criterio</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+137"/>
         <source>Erro no Critério de Seleção!</source>
         <translation>¡Error en el criterio de selección!</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+76"/>
         <source>Data Inválida!
 <byte value="xd"/>Formato válido : DD/MM/AAAA</source>
         <translation>¡Fecha inválida!
@@ -1348,7 +2706,7 @@
 <context>
     <name>TF_Global_Form</name>
     <message>
-        <location filename="../../../framework/base/TF_Global_Form.cpp" line="+12"/>
+        <location filename="../../../framework/base/TF_Global_Form.cpp" line="+10"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
     </message>
@@ -1359,6 +2717,294 @@
         <location line="+9"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Historico_Consumo_Compras</name>
+    <message>
+        <location filename="../../../requests/history/TF_Historico_Consumo_Compras.cpp" line="+38"/>
+        <source>Consulta e Impressão de Solicitações de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Visualiza</source>
+        <translation type="unfinished">&amp;Visualiza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Imprime</source>
+        <translation type="unfinished">&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation type="unfinished">&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Período</source>
+        <translation type="unfinished">Período</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <location line="+35"/>
+        <source>Material</source>
+        <translation type="unfinished">Material</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Solicitações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+16"/>
+        <source>Empresa</source>
+        <translation type="unfinished">Empresa</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Pesquisar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ano Sol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nº Sol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selecionar tudo ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Data Inicial ou Data Final não pode ser nula !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Data Inicial não pode ser maior que Data Final !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>É necessário selecionar as solicitações !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Não Houve Compras no Período de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> à </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Informação</source>
+        <translation type="unfinished">Información</translation>
+    </message>
+</context>
+<context>
+    <name>TF_IdentificacaoCreditoPagar</name>
+    <message>
+        <location filename="../../../quotation/conditions/TF_IdentificacaoCreditoPagar.cpp" line="+18"/>
+        <source>Identificação Crédito Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documento</source>
+        <translation type="unfinished">Documento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moeda</source>
+        <translation type="unfinished">Moneda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor</source>
+        <translation type="unfinished">Valor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pendente</source>
+        <translation type="unfinished">Pendiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation type="unfinished">Situación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Identificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_IdentificacaoCreditoPagarDetalhe</name>
+    <message>
+        <location filename="../../../quotation/conditions/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="+33"/>
+        <source>Detalhes Crédito Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Data</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Documento</source>
+        <translation type="unfinished">Documento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tipo Baixa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Valor</source>
+        <translation type="unfinished">Valor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Pendente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+32"/>
+        <source>Chave</source>
+        <translation type="unfinished">Clave</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Número Título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Código Barras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Baixar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baixar(&amp;Detalhes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Critério</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Títulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Espécie</source>
+        <translation type="unfinished">Especie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bruto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acréscimos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descontos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Líquido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Total</source>
+        <translation type="unfinished">Total</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1377,7 +3023,7 @@
 <context>
     <name>TF_Notify</name>
     <message>
-        <location filename="../../../framework/notify/TF_Notify.cpp" line="+216"/>
+        <location filename="../../../framework/notify/TF_Notify.cpp" line="+188"/>
         <source>Notificação</source>
         <translation>Notificación</translation>
     </message>
@@ -1392,7 +3038,7 @@
         <translation>Enviar Notificación</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+48"/>
         <source>Remetente</source>
         <translation>Remitente</translation>
     </message>
@@ -1412,7 +3058,7 @@
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Destinatários</source>
         <translation>Destinatarios</translation>
     </message>
@@ -1447,7 +3093,7 @@
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Anexo</source>
         <translation>Adjunto</translation>
     </message>
@@ -1472,23 +3118,22 @@
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+95"/>
         <source>ATENÇÃO: O Arquivo &quot; %1&quot; já foi anexado. Por favor verifique.</source>
         <translation>ATENCIÓN: El Archivo &quot; %1&quot; ya fue adjuntado. Por favor verifique.</translation>
     </message>
     <message>
-        <location line="+215"/>
-        <location line="+37"/>
+        <location line="+188"/>
         <source>Erro ao gerar Notificação. Erro: </source>
         <translation>Error al generar la Notificación. Error: </translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+38"/>
         <source>Erro ao gerar Anexo Notificação. Erro: </source>
         <translation>Error al generar el Adjunto de la Notificación. Error: </translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+124"/>
         <source>É Necessário Informar uma Mensagem para a Entidade: %1 - %2!</source>
         <translation>¡Es Necesario Informar un Mensaje para la Entidad: %1 - %2!</translation>
     </message>
@@ -1513,7 +3158,7 @@
         <translation>¡Email Inválido para la Entidad: %1 - %2!</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+34"/>
         <source>Deseja Enviar as Notificações?</source>
         <translation>¿Desea Enviar las Notificaciones?</translation>
     </message>
@@ -1536,7 +3181,7 @@
 <context>
     <name>TF_PesquisaGlobal</name>
     <message>
-        <location filename="../../../framework/lookups/TF_PesquisaGlobal.cpp" line="+78"/>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal.cpp" line="+68"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
     </message>
@@ -1612,7 +3257,7 @@
         <translation>&amp;Localizar</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+94"/>
         <source>Erro no filtro!</source>
         <translation>¡Error en el filtro!</translation>
     </message>
@@ -1620,7 +3265,7 @@
 <context>
     <name>TF_PesquisaGlobal2</name>
     <message>
-        <location filename="../../../framework/lookups/TF_PesquisaGlobal2.cpp" line="+57"/>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal2.cpp" line="+43"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
     </message>
@@ -1694,7 +3339,7 @@
 <context>
     <name>TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../../../framework/lookups/TF_PesquisaGlobal5.cpp" line="+49"/>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal5.cpp" line="+35"/>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
     </message>
@@ -1768,7 +3413,7 @@
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
-        <location filename="../../../framework/lookups/TF_PesquisaGlobal5Report.cpp" line="+52"/>
+        <location filename="../../../framework/lookups/TF_PesquisaGlobal5Report.cpp" line="+53"/>
         <source>Selecionar Todos</source>
         <translation>Seleccionar todos</translation>
     </message>
@@ -1891,7 +3536,7 @@
 <context>
     <name>TF_Print_Form</name>
     <message>
-        <location filename="../../../framework/printing/TF_Print_Form.cpp" line="+26"/>
+        <location filename="../../../framework/printing/TF_Print_Form.cpp" line="+27"/>
         <source>Relatorio</source>
         <translation>Informe</translation>
     </message>
@@ -1929,7 +3574,7 @@
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <location filename="../../../boundary/errors/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+110"/>
+        <location filename="../../../framework/accounting/TF_ProcessarContabilizacaoInconsistencia.cpp" line="+104"/>
         <source>Inconsistências Contábeis</source>
         <translation>Inconsistencias Contables</translation>
     </message>
@@ -1944,7 +3589,7 @@
         <translation>Imprimir el informe</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
@@ -1975,9 +3620,179 @@
     </message>
 </context>
 <context>
+    <name>TF_Rel_Historico_Consumo_Compras</name>
+    <message>
+        <location filename="../../../requests/history/TF_Rel_Historico_Consumo_Compras.cpp" line="+24"/>
+        <location line="+1"/>
+        <source>Solicitação de Compras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Empresa:</source>
+        <translation type="unfinished">Empresa:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Solicitação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data de Necessidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quantidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Solicitante:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Material:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Família:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grupo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ICMS Entrada:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPI Entrada:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ICMS Saída:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPI Saída:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Observação:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Consumo nos últimos 6 meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Média de Consumo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Est. Mínimo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Qtd Estoque:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lead Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>3 Últimas Compras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+22"/>
+        <source>Data</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>CNPJ / CPF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prev. Ent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qtd. Req.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor</source>
+        <translation type="unfinished">Valor</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Contato:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Telefone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ordem Compra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>4 Últimas Solicitações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Qtde Solicitada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Situação</source>
+        <translation type="unfinished">Situación</translation>
+    </message>
+</context>
+<context>
     <name>TF_Relatorio_Default</name>
     <message>
-        <location filename="../../../framework/printing/TF_Relatorio_Default.cpp" line="+21"/>
+        <location filename="../../../framework/printing/TF_Relatorio_Default.cpp" line="+20"/>
         <source>Título do Relatório</source>
         <translation>Título del Informe</translation>
     </message>
@@ -2027,6 +3842,54 @@
         <location line="-1"/>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Solicitacao_Compra2_Novo</name>
+    <message>
+        <location filename="../../../requests/view/TF_Solicitacao_Compra2_Novo.cpp" line="+34"/>
+        <source>Solicitação de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Empresa</source>
+        <translation type="unfinished">Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ano</source>
+        <translation type="unfinished">Año</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Material</source>
+        <translation type="unfinished">Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descrição</source>
+        <translation type="unfinished">Descripción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qtde</source>
+        <translation type="unfinished">Cant.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aprovado</source>
+        <translation type="unfinished">Aprobado</translation>
     </message>
 </context>
 <context>
@@ -2107,7 +3970,7 @@
 <context>
     <name>morva::ui::GridAdapter</name>
     <message>
-        <location filename="../../ui/grid/GridAdapter.cpp" line="+134"/>
+        <location filename="../../ui/grid/GridAdapter.cpp" line="+132"/>
         <source>&apos;%1&apos; não é um valor válido.</source>
         <translation>&apos;%1&apos; no es un valor válido.</translation>
     </message>
