@@ -156,7 +156,11 @@ TF_CondicaoPagamentoCompraDetalhe::TF_CondicaoPagamentoCompraDetalhe(QWidget* pa
   auto& percentual = m_grade->addColumn(kPercentual, [] { return tr("Percentual"); });
   percentual.displayFormat = QStringLiteral(",0.00%");
   percentual.width = 90;
-  m_grade->addColumn(kData, [] { return tr("Data"); }).width = 100;
+  {
+    morva::ui::GridColumn& data = m_grade->addColumn(kData, [] { return tr("Data"); });
+    data.width = 100;
+    data.inputMask = QStringLiteral("00/00/0000");
+  }
   attachDetailGrid(DBGridParcelas);
   parcelas->addWidget(DBGridParcelas, 1);
   auto* botoes = new QVBoxLayout;

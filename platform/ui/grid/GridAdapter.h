@@ -45,6 +45,7 @@ struct GridColumn {
   bool visible = true;
   int width = -1;               // pixels; -1 leaves the view's default
   QString displayFormat;        // overrides the field's display format
+  QString inputMask;            // text cells: the editor's input mask ("00/00/0000": a date of optional digits)
   Qt::Alignment alignment{};    // default: numbers right, other values left, check boxes centred
   // Check boxes: the values stored for checked and unchecked.
   QVariant checkedValue = 1;

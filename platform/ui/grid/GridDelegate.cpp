@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -41,6 +43,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     case CellKind::Text: {
       auto* edit = new QLineEdit(parent);
       edit->setFrame(false);
+      if (!c->inputMask.isEmpty()) edit->setInputMask(c->inputMask);
       if (const db::Field* f = m_adapter->model()->fieldOf(*c)) {
         if (f->dataType() == db::DataType::String && f->size() > 0) edit->setMaxLength(f->size());
         if (f->dataType() == db::DataType::Float || f->dataType() == db::DataType::Integer)
@@ -79,10 +82,14 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     if (stored.toString() != index.data(Qt::EditRole).toString()) model->setData(index, stored);
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     const GridModel* gm = m_adapter->model();
-    if (edit->text() == gm->editText(*c, index.data(Qt::EditRole))) return;  // unchanged: the row stays as it is
+    // A mask left blank (only its separators) is an empty cell.
+    QString text = edit->text();
+    if (!edit->inputMask().isEmpty() && !std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isLetterOrNumber(); }))
+      text.clear();
+    if (text == gm->editText(*c, index.data(Qt::EditRole))) return;  // unchanged: the row stays as it is
     QVariant value;
     // A text that is no valid value is reported and not written.
-    if (runGuarded([&] { value = gm->parseEditText(*c, edit->text()); }, m_adapter->view()))
+    if (runGuarded([&] { value = gm->parseEditText(*c, text); }, m_adapter->view()))
       model->setData(index, value);
   }
 }

@@ -26,11 +26,11 @@ namespace {
 
 const char* kFixture = R"(
   CREATE TABLE grade_teste (id int PRIMARY KEY, descricao varchar(40), preco numeric(15,2),
-                            unitario numeric(15,5), enviar int, forma char(1), obs text);
+                            unitario numeric(15,5), enviar int, forma char(1), obs text, vence date);
   INSERT INTO grade_teste VALUES
-    (1, 'Parafuso', 1234.5, 12.3456789, 0, 'E', NULL),
-    (2, 'Porca', 10, 0.5, 1, 'W', 'linha 1'),
-    (3, 'Arruela', -2.25, 1000, 0, 'I', NULL);)";
+    (1, 'Parafuso', 1234.5, 12.3456789, 0, 'E', NULL, NULL),
+    (2, 'Porca', 10, 0.5, 1, 'W', 'linha 1', '2026-03-31'),
+    (3, 'Arruela', -2.25, 1000, 0, 'I', NULL, NULL);)";
 
 // A shown grid over grade_teste with cached updates, and every failure that
 // reaches the command guard.
@@ -50,9 +50,9 @@ struct Fixture {
     conn = db.connect();
     query.setObjectName("Q_Grade");
     query.setConnection(conn.get());
-    query.setSqlText("SELECT id, descricao, preco, unitario, enviar, forma, obs FROM grade_teste ORDER BY id");
+    query.setSqlText("SELECT id, descricao, preco, unitario, enviar, forma, obs, vence FROM grade_teste ORDER BY id");
     upd.setModifySql({"UPDATE grade_teste SET descricao = :descricao, preco = :preco, enviar = :enviar,",
-                      "  forma = :forma, obs = :obs WHERE id = :OLD_id"});
+                      "  forma = :forma, obs = :obs, vence = :vence WHERE id = :OLD_id"});
     query.setUpdateObject(&upd);
     query.setCachedUpdates(true);
     query.setDisplayFormat("unitario", ",0.00000");
@@ -68,6 +68,7 @@ struct Fixture {
     grid->addDropDown("forma", [] { return QString("Formato Envio"); },
                       [] { return QStringList{"Impresso", "E-Mail", "Web"}; }, {"I", "E", "W"});
     grid->addMemo("obs", [] { return QString("Observação"); });
+    grid->addColumn("vence", [] { return QString("Data"); }).inputMask = "00/00/0000";
     grid->addButton("btnDetalhe", [] { return QString("Detalhe"); }, [] { return QString("..."); });
     window.resize(900, 300);
     query.open();
@@ -208,6 +209,40 @@ private slots:
     QCoreApplication::processEvents();  // the editor commits in a queued call
     QCOMPARE(f.query.fieldByName("forma").value().toString(), QString("W"));
     QCOMPARE(f.text(2, "forma"), QString("Web"));
+    QVERIFY(f.failures.isEmpty());
+  }
+
+  // A date cell with an input mask: digits typed fill the mask; a mask
+  // emptied, or left blank, is an empty date and not an error.
+  void maskedDateCell() {
+    MORVA_TEST_DATABASE(db);
+    Fixture f(db);
+    QVERIFY(f.show());
+    f.view->setCurrentIndex(f.cell(0, "vence"));
+    f.type("25122026");
+    QCOMPARE(f.query.fieldByName("vence").value().toDate(), QDate(2026, 12, 25));
+
+    f.view->setCurrentIndex(f.cell(1, "vence"));
+    f.view->edit(f.cell(1, "vence"));
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit->inputMask(), QString("00/00/0000"));
+    QCOMPARE(edit->text(), QString("31/03/2026"));
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QVERIFY(f.query.fieldByName("vence").value().isNull());
+
+    f.view->setCurrentIndex(f.cell(2, "vence"));
+    f.view->edit(f.cell(2, "vence"));
+    edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(edit);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.query.state(), db::DataSetState::Browse);  // nothing typed: the row stays as it was
+    f.query.applyUpdates();
+    f.query.commitUpdates();
+    QCOMPARE(f.saved("vence"), (QStringList{"2026-12-25", "<null>", "<null>"}));
     QVERIFY(f.failures.isEmpty());
   }
 
