@@ -101,17 +101,17 @@
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheParticipante.cpp" line="+45"/>
         <location filename="../../../requests/view/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="+49"/>
         <source>Não foi possível criar a pasta temporária: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create the temporary folder: %1</translation>
     </message>
     <message>
         <location filename="../../../quotation/pickers/RegrasSeletores.cpp" line="+96"/>
         <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! There are already tracked items and an untracked item may not be inserted. Please check.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! There are already untracked items and a tracked item may not be inserted. Please check.</translation>
     </message>
 </context>
 <context>
@@ -217,142 +217,142 @@
     <message>
         <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+143"/>
         <source>Excluir Participante</source>
-        <translation type="unfinished">Remove Participant</translation>
+        <translation>Remove Participant</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Disp.</source>
-        <translation type="unfinished">Avail.</translation>
+        <translation>Avail.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unitário</source>
-        <translation type="unfinished">Unit Price</translation>
+        <translation>Unit Price</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%ICMS</source>
-        <translation type="unfinished">%ICMS</translation>
+        <translation>%ICMS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IPI</source>
-        <translation type="unfinished">IPI</translation>
+        <translation>IPI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST</source>
-        <translation type="unfinished">ST</translation>
+        <translation>ST</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tipo</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Acresc</source>
-        <translation type="unfinished">Surch.</translation>
+        <translation>Surch.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desc</source>
-        <translation type="unfinished">Disc.</translation>
+        <translation>Disc.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Marca</source>
-        <translation type="unfinished">Brand</translation>
+        <translation>Brand</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Cadastrar Condições de Pagamento</source>
-        <translation type="unfinished">Register Payment Conditions</translation>
+        <translation>Register Payment Conditions</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Alterar Observações</source>
-        <translation type="unfinished">Change Notes</translation>
+        <translation>Change Notes</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Anexo</source>
-        <translation type="unfinished">Attachment</translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Enviar Proposta</source>
-        <translation type="unfinished">Send Proposal</translation>
+        <translation>Send Proposal</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Existem Créditos...</source>
-        <translation type="unfinished">Credits exist...</translation>
+        <translation>Credits exist...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alterar Vencedor</source>
-        <translation type="unfinished">Change Winner</translation>
+        <translation>Change Winner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alterar o vencedor</source>
-        <translation type="unfinished">Change the winner</translation>
+        <translation>Change the winner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adicionar Vencedor</source>
-        <translation type="unfinished">Add Winner</translation>
+        <translation>Add Winner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adicionar/Remover Vencedor</source>
-        <translation type="unfinished">Add/Remove Winner</translation>
+        <translation>Add/Remove Winner</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-        <translation type="unfinished">The validity date must be today or later! </translation>
+        <translation>The Valid Until date must be today or later! </translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Terms not found for the Supplier!</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Nenhum</source>
-        <translation type="unfinished">None</translation>
+        <translation>None</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Desfazer Encerramento Cotação</source>
-        <translation type="unfinished">Reopen Quotation</translation>
+        <translation>Reopen Quotation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Encerrar Cotação</source>
-        <translation type="unfinished">Close Quotation</translation>
+        <translation>Close Quotation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Liberado para digitação de preços</source>
-        <translation type="unfinished">Released for price keying</translation>
+        <translation>Released for price entry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor finalizou digitação</source>
-        <translation type="unfinished">Supplier finished keying</translation>
+        <translation>Supplier finished entry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cotação encerrada</source>
-        <translation type="unfinished">Quotation closed</translation>
+        <translation>Quotation closed</translation>
     </message>
 </context>
 <context>
@@ -368,37 +368,37 @@
     <message>
         <location filename="../../../quotation/conditions/EntidadeFornecedor.cpp" line="+20"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
     <message>
         <location filename="../../../quotation/conditions/TF_CondicaoPagamentoCompra.cpp" line="+27"/>
         <source>Condições Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Conditions</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Código</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Desconto(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount(%)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Globais</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
 </context>
 <context>
@@ -406,83 +406,83 @@
     <message>
         <location filename="../../../quotation/conditions/TF_CondicaoPagamentoCompraDetalhe.cpp" line="+51"/>
         <source>Detalhes Condição Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Condition Details</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Código</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+36"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Desconto</source>
-        <translation type="unfinished">Discount</translation>
+        <translation>Discount</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pesquisar Fornecedor (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Supplier (F3)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Parcelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Installments</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Forma Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Method</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Percentual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Inclui Itens Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds Order Items</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exclui Itens Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes Order Items</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Fornecedor inexistente ou inativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier not found or inactive!</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished">Do you delete record?</translation>
+        <translation>Delete the record?</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Soma do percentual não deve ultrapassar 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>The sum of the percentages must not exceed 100%</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Soma do percentual das parcelas não atingiu 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>The sum of the installment percentages did not reach 100%</translation>
     </message>
 </context>
 <context>
@@ -877,23 +877,23 @@
     <message>
         <location line="+4"/>
         <source>O arquivo não foi encontrado!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was not found!</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+8"/>
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error Attaching the File. Please check.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Não foi possível abrir o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not open the file %1.</translation>
     </message>
     <message>
         <source>Enviar Proposta</source>
@@ -976,7 +976,7 @@
     <message>
         <location line="-273"/>
         <source>Não existe valor cadastrado para o índice %1 até %2. Os totais convertidos dos participantes nesta moeda ficam em branco: cadastre o valor do índice ou exclua o participante.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no value registered for the index %1 up to %2. The converted totals of the participants in this currency are left blank: register the index value or remove the participant.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -996,7 +996,7 @@
     <message>
         <location line="+118"/>
         <source>Os dados do participante %1 foram alterados por outro usuário. </source>
-        <translation type="unfinished"></translation>
+        <translation>The data of participant %1 were changed by another user. </translation>
     </message>
     <message>
         <source>Desfazer Encerramento Cotação</source>
@@ -1057,137 +1057,137 @@
     <message>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheProposta.cpp" line="-225"/>
         <source>Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>Please exit and enter this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid tax type. The allowed values are &quot;%&quot; and &quot;$&quot; !</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A unidade de medida informada não está cadastrada para o material %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>The unit of measure given is not registered for the material %1!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid unit or register it in the Materials Register, Purchasing tab, Unit Conversion group!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! There are already tracked items and an untracked item may not be inserted. Please check.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! There are already untracked items and a tracked item may not be inserted. Please check.</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
-        <translation type="unfinished"></translation>
+        <translation>The item value cannot be changed, as it comes from a contract!</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Os valores do material %1 deste participante foram alterados por outro usuário. </source>
-        <translation type="unfinished"></translation>
+        <translation>The values of material %1 of this participant were changed by another user. </translation>
     </message>
     <message>
         <location line="+49"/>
         <source>É necessário informar os Prazos! </source>
-        <translation type="unfinished"></translation>
+        <translation>The Terms must be given! </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>Quotation already Reopened by Another User! Please exit and enter this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>É necessário digitar os valores dos materiais !</source>
-        <translation type="unfinished"></translation>
+        <translation>The material values must be entered !</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>Quotation already closed by Another User! Please exit and enter this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheVencedor.cpp" line="+37"/>
         <source>O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>The Winner Determination was already cancelled by another user! Please exit and enter this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>The Winner was already determined by another user! Please exit and enter this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Os participantes (%1) ainda não encerraram a cotação !</source>
-        <translation type="unfinished"></translation>
+        <translation>The participants (%1) have not closed the quotation yet !</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Deseja apurar o vencedor deste processo de compra ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to determine the winner of this purchase process ?</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: No value was entered in any quotation for the material %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %1 fornecedores participantes. Por favor, adicione mais participantes ao processo para prosseguir</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION. According to the value of the quotations of this process, %1 participating suppliers are required. Please add more participants to the process to continue</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ATENÇÃO. Não foi possível obter o Vendedor para o Material (%1-%2, não há fornecedor(es) informado(s) com homologação BRC Vigente.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION. Could not determine the Winner for the Material (%1-%2, no supplier with a valid BRC certification was entered.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Deseja cancelar o processo de apuração do vencedor deste processo de compra ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to cancel the winner determination of this purchase process ?</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
-        <translation type="unfinished"></translation>
+        <translation>This supplier cannot be the winner, as its values were not entered !</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor! </source>
-        <translation type="unfinished"></translation>
+        <translation>The Purchase cannot be Closed before the Winner is Determined! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Esta Compra já foi reaberta por outro usuário! </source>
-        <translation type="unfinished"></translation>
+        <translation>This Purchase was already reopened by another user! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Esta Compra já foi fechada por outro usuário! </source>
-        <translation type="unfinished"></translation>
+        <translation>This Purchase was already closed by another user! </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Deseja reabrir a compra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to reopen the purchase?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Deseja fechar a compra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to close the purchase?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
-        <translation type="unfinished"></translation>
+        <translation>! Attention! The purchase cannot be closed without the items! </translation>
     </message>
 </context>
 <context>
@@ -1195,42 +1195,42 @@
     <message>
         <location filename="../../../quotation/conditions/TF_CotacaoCompraDetalheCredito.cpp" line="+21"/>
         <source>Detalhes Créditos</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit Details</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Detalhes</source>
-        <translation type="unfinished">&amp;Details</translation>
+        <translation>&amp;Details</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exibir detalhes do titulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Show details of the bill</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documento</source>
-        <translation type="unfinished">Document</translation>
+        <translation>Document</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moeda</source>
-        <translation type="unfinished">Currency</translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor</source>
-        <translation type="unfinished">Value</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pendente</source>
-        <translation type="unfinished">Pending</translation>
+        <translation>Pending</translation>
     </message>
 </context>
 <context>
@@ -1238,242 +1238,242 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheFechamento.cpp" line="+74"/>
         <source>Fechamento Cotação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Quotation Closing</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>&amp;Desfazer Fechamento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo Closing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Enviar Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Send for Approval</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enviar para Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Send for Approval</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>OC</source>
-        <translation type="unfinished"></translation>
+        <translation>PO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processo</source>
-        <translation type="unfinished">Process</translation>
+        <translation>Process</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moeda</source>
-        <translation type="unfinished">Currency</translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tipo Frete</source>
-        <translation type="unfinished"></translation>
+        <translation>Freight Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prazo Entrega</source>
-        <translation type="unfinished">Lead Time</translation>
+        <translation>Lead Time</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data Emissão OC</source>
-        <translation type="unfinished"></translation>
+        <translation>PO Issue Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previsão Entrega</source>
-        <translation type="unfinished"></translation>
+        <translation>Expected Delivery</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Condição Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Condition</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Alterar Vencimentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Due Dates</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Data Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Date</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Valor Parcela</source>
-        <translation type="unfinished"></translation>
+        <translation>Installment Amount</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Itens Comprados</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchased Items</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marca</source>
-        <translation type="unfinished">Brand</translation>
+        <translation>Brand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qtde</source>
-        <translation type="unfinished">Qty</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Und</source>
-        <translation type="unfinished">Unit</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vlr. Unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit Price</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%ICMS</source>
-        <translation type="unfinished">%ICMS</translation>
+        <translation>%ICMS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%IPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%IPI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST</source>
-        <translation type="unfinished">ST</translation>
+        <translation>ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Amount</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>SubTotal</source>
-        <translation type="unfinished"></translation>
+        <translation>SubTotal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor Frete (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freight Amount (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desconto (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount (-)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acréscimo (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ICMS (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMS (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IPI (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPI (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>ST (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Total</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! There are no Installments registered for the Payment Condition given. Please check!</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The average term of the due dates exceeded the tolerance limit set (</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> dias) nos parâmetros de Compra.</source>
-        <translation type="unfinished"></translation>
+        <translation> days) in the Purchasing parameters.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %) nos parâmetros de Compra.</source>
-        <translation type="unfinished"></translation>
+        <translation> %) in the Purchasing parameters.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>As Ordens de Compra deste processo já foram enviadas para aprovação por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>The Purchase Orders of this process were already sent for approval by another user! Please exit and enter this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>This Purchase was already reopened by another user! Please exit and enter this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Todas as Ordens de Compra relacionadas a esse processo serão enviados para aprovação! Confirma?</source>
-        <translation type="unfinished"></translation>
+        <translation>All Purchase Orders related to this process will be sent for approval! Confirm?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Atenção! Ordem de Compra (</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Purchase Order (</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>), não confere os valores das parcelas com os valores da compra, total das parcelas (</source>
-        <translation type="unfinished"></translation>
+        <translation>), the installment amounts do not match the purchase amounts, installments total (</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>), total da compra (</source>
-        <translation type="unfinished"></translation>
+        <translation>), purchase total (</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>).</source>
-        <translation type="unfinished"></translation>
+        <translation>).</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Este processo, cancelará as ordens de compra que foram liberadas para aprovação, deseja continuar ?</source>
-        <translation type="unfinished"></translation>
+        <translation>This process will cancel the purchase orders that were released for approval, do you want to continue ?</translation>
     </message>
 </context>
 <context>
@@ -1481,22 +1481,22 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="+15"/>
         <source>Condição de Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Condition</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Due Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor Parcela</source>
-        <translation type="unfinished"></translation>
+        <translation>Installment Amount</translation>
     </message>
 </context>
 <context>
@@ -1504,47 +1504,47 @@
     <message>
         <location filename="../../../quotation/pickers/TF_CotacaoCompraDetalheFornecedor.cpp" line="+25"/>
         <source>Detalhes Participante</source>
-        <translation type="unfinished"></translation>
+        <translation>Participant Details</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Código</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CNPJ</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Razão Social</source>
-        <translation type="unfinished">Company Name</translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Fantasia</source>
-        <translation type="unfinished"></translation>
+        <translation>Trade Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telefone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-Mail</source>
-        <translation type="unfinished">E-Mail</translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vendedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Salesperson</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
 </context>
 <context>
@@ -1552,51 +1552,51 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheJustificativa.cpp" line="+29"/>
         <source>Justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Justification</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+14"/>
         <source>Digite a justificativa para mudar o vencedor da proposta de compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the justification for changing the winner of the purchase proposal</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+18"/>
         <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the justification for giving a quantity different from the requested one</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Deseja realmente informar uma quantidade diferente da solicitada do material </source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to give a quantity different from the requested one for the material </translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source> ?</source>
-        <translation type="unfinished"></translation>
+        <translation> ?</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Deseja mudar o vencedor do material </source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to change the winner of the material </translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+38"/>
         <source>É necessário informar a justificativa!</source>
-        <translation type="unfinished"></translation>
+        <translation>The justification must be given!</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>A justificativa deve ter no minimo 15 caracteres</source>
-        <translation type="unfinished"></translation>
+        <translation>The justification must have at least 15 characters</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>A justificativa deve ter no mínimo 15 caracteres</source>
-        <translation type="unfinished"></translation>
+        <translation>The justification must have at least 15 characters</translation>
     </message>
 </context>
 <context>
@@ -1604,72 +1604,72 @@
     <message>
         <location filename="../../../quotation/pickers/TF_CotacaoCompraDetalheParticipante.cpp" line="+55"/>
         <source>Adiciona Participante na Cotação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Participant to the Purchase Quotation</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sugeridos</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggested</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished">&amp;Search</translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;esquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;earch</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Razão Social</source>
-        <translation type="unfinished">Company Name</translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Fantasia</source>
-        <translation type="unfinished"></translation>
+        <translation>Trade Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPF/CNPJ</source>
-        <translation type="unfinished"></translation>
+        <translation>CPF/CNPJ</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! The Supplier has no valid BRC certification. Please check.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ATENÇÃO! O Tipo de Material %1 - %2 não está homologado para o fornecedor %3 - %4. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! The Material Type %1 - %2 is not approved for the supplier %3 - %4. Please check.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Selecione pelo menos um Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Select at least one Supplier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Adicionando fornecedor(es). Por favor aguarde...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding supplier(s). Please wait...</translation>
     </message>
 </context>
 <context>
@@ -1677,159 +1677,159 @@
     <message>
         <location filename="../../../quotation/pickers/TF_CotacaoCompraDetalheSolicitacao.cpp" line="+63"/>
         <source>Adiciona Solicitação na Cotação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Request to the Purchase Quotation</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Adicionar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Filtro</source>
-        <translation type="unfinished">&amp;Filter</translation>
+        <translation>&amp;Filter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Detalhe Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Request &amp;Details</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Últimas &amp;Compras</source>
-        <translation type="unfinished"></translation>
+        <translation>Last &amp;Purchases</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+36"/>
         <source>Empresa</source>
-        <translation type="unfinished">Company</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location line="-25"/>
         <source> Família / Grupo </source>
-        <translation type="unfinished"></translation>
+        <translation> Family / Group </translation>
     </message>
     <message>
         <location line="+6"/>
         <source> Solicitações de Compra Pendentes </source>
-        <translation type="unfinished"></translation>
+        <translation> Pending Purchase Requests </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Família</source>
-        <translation type="unfinished"></translation>
+        <translation>Family</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Request</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Und</source>
-        <translation type="unfinished">Unit</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aplicação Direta</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct Use</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prioridade</source>
-        <translation type="unfinished"></translation>
+        <translation>Priority</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marca</source>
-        <translation type="unfinished">Brand</translation>
+        <translation>Brand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Funcionário</source>
-        <translation type="unfinished"></translation>
+        <translation>Employee</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Funcionário</source>
-        <translation type="unfinished"></translation>
+        <translation>Employee Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uso Interno</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Use</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! A tracked item may not be inserted because there are suppliers whose BRC certification is not valid. Please check.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>ATENÇÃO! O Tipo de Material %1 - %2 não está homologado para o fornecedor %3 - %4. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! The Material Type %1 - %2 is not approved for the supplier %3 - %4. Please check.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Selecione pelo menos uma Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Select at least one Request</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adicionando material(is). Por favor aguarde...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding material(s). Please wait...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>O processo de compra ainda não foi gravado.</source>
-        <translation type="unfinished">The purchase process has not been saved yet.</translation>
+        <translation>The purchase process has not been saved yet.</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
-        <translation type="unfinished"></translation>
+        <translation>Not all suppliers with a contract can be added automatically, as that exceeds the maximum of 5 suppliers in the quotation. Please add them manually!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is a supplier with a contract for this material. It will be added automatically.</translation>
     </message>
 </context>
 <context>
@@ -1837,27 +1837,27 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheVencedores.cpp" line="+30"/>
         <source>Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Winners</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Código</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vencedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Winner</translation>
     </message>
 </context>
 <context>
@@ -1865,27 +1865,27 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="+46"/>
         <source>Justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Justification</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Digite a justificativa por adicionar/remover vencedores na proposta de compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the justification for adding/removing winners in the purchase proposal</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Digite a justificativa por informar quantidade maior que a solicitada</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the justification for giving a quantity greater than the requested one</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!</source>
-        <translation type="unfinished"></translation>
+        <translation>The justification for adding/removing winners in the Purchase Process must be given!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
-        <translation type="unfinished"></translation>
+        <translation>The justification for giving a quantity greater than the requested one must be given!</translation>
     </message>
 </context>
 <context>
@@ -2005,230 +2005,230 @@
     <message>
         <location filename="../../../requests/view/RegrasSolicitacao.cpp" line="+22"/>
         <source>Conta Contábil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledger Account</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../../requests/view/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="+203"/>
         <source>Empenho</source>
-        <translation type="unfinished"></translation>
+        <translation>Commitment</translation>
     </message>
     <message>
         <location filename="../../../requests/view/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="-184"/>
         <source>Detalhe Solicitação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Request Detail</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Geral</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anexos</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+159"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="-154"/>
         <source>Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Request</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tipo Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Request Type</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+78"/>
         <source>Estoque</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>Aplicação Direta</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct Use</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empresa</source>
-        <translation type="unfinished">Company</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Familia</source>
-        <translation type="unfinished"></translation>
+        <translation>Family</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Marca</source>
-        <translation type="unfinished">Brand</translation>
+        <translation>Brand</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qtde</source>
-        <translation type="unfinished">Qty</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prev. Entrega</source>
-        <translation type="unfinished"></translation>
+        <translation>Exp. Delivery</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Solicitante</source>
-        <translation type="unfinished"></translation>
+        <translation>Requester</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Almoxarifado</source>
-        <translation type="unfinished"></translation>
+        <translation>Warehouse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ordem Serviço</source>
-        <translation type="unfinished"></translation>
+        <translation>Service Order</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Prioridade Compra?</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Priority?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Uso Interno</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal Use</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mínimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Máximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumption</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mês atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Current month</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mês anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous month</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consumo Médio</source>
-        <translation type="unfinished"></translation>
+        <translation>Average Consumption</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pendências</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending Items</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Solicitações Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending Requests</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ordens Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending Orders</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preço da última compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Last purchase price</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Classificação Consumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumption Class</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Objeto Custo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost Object</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>File Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Envia p/ Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to Supplier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usuário</source>
-        <translation type="unfinished">User</translation>
+        <translation>User</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Adiciona Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Attachment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exclui Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Attachment</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visualizar Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>View Attachment</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Visualiza Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Views the attachment</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2430,7 +2430,7 @@
     <message>
         <location line="+71"/>
         <source>A conexão com o banco de dados foi perdida. Verifique a rede e tente novamente; o que não foi gravado precisa ser informado outra vez.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection to the database was lost. Check the network and try again; whatever was not saved must be entered again.</translation>
     </message>
 </context>
 <context>
@@ -2724,110 +2724,110 @@
     <message>
         <location filename="../../../requests/history/TF_Historico_Consumo_Compras.cpp" line="+38"/>
         <source>Consulta e Impressão de Solicitações de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Request Query and Printing</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished">&amp;View</translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Período</source>
-        <translation type="unfinished">Period</translation>
+        <translation>Period</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+9"/>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+35"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Solicitações</source>
-        <translation type="unfinished"></translation>
+        <translation>Requests</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+16"/>
         <source>Empresa</source>
-        <translation type="unfinished">Company</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ano Sol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Req. Year</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nº Sol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Req. No.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Selecionar tudo ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all ...</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Data Inicial ou Data Final não pode ser nula !</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Date or End Date cannot be empty !</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data Inicial não pode ser maior que Data Final !</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Date cannot be later than End Date !</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>É necessário selecionar as solicitações !</source>
-        <translation type="unfinished"></translation>
+        <translation>The requests must be selected !</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Não Houve Compras no Período de </source>
-        <translation type="unfinished"></translation>
+        <translation>There Were No Purchases in the Period from </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> à </source>
-        <translation type="unfinished"></translation>
+        <translation> to </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Informação</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -2835,47 +2835,47 @@
     <message>
         <location filename="../../../quotation/conditions/TF_IdentificacaoCreditoPagar.cpp" line="+18"/>
         <source>Identificação Crédito Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier Credit Identification</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documento</source>
-        <translation type="unfinished">Document</translation>
+        <translation>Document</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moeda</source>
-        <translation type="unfinished">Currency</translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor</source>
-        <translation type="unfinished">Value</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pendente</source>
-        <translation type="unfinished">Pending</translation>
+        <translation>Pending</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Situação</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Identificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification</translation>
     </message>
 </context>
 <context>
@@ -2883,128 +2883,128 @@
     <message>
         <location filename="../../../quotation/conditions/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="+33"/>
         <source>Detalhes Crédito Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier Credit Details</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Documento</source>
-        <translation type="unfinished">Document</translation>
+        <translation>Document</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tipo Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Settlement Type</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Valor</source>
-        <translation type="unfinished">Value</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Valor Pendente</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending Amount</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+32"/>
         <source>Chave</source>
-        <translation type="unfinished">Key</translation>
+        <translation>Key</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Número Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Bill Number</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Código Barras</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Baixar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Settle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baixar(&amp;Detalhes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Settle(&amp;Details)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Critério</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criteria</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Títulos</source>
-        <translation type="unfinished"></translation>
+        <translation>Bills</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Bill</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Espécie</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bruto</source>
-        <translation type="unfinished"></translation>
+        <translation>Gross</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acréscimos</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharges</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Discounts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: The net total of the bills exceeds the credit amount !</translation>
     </message>
 </context>
 <context>
@@ -3625,168 +3625,168 @@
         <location filename="../../../requests/history/TF_Rel_Historico_Consumo_Compras.cpp" line="+24"/>
         <location line="+1"/>
         <source>Solicitação de Compras</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Request</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Empresa:</source>
-        <translation type="unfinished">Company:</translation>
+        <translation>Company:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Solicitação:</source>
-        <translation type="unfinished"></translation>
+        <translation>Request:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data de Necessidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Need Date:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quantidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Solicitante:</source>
-        <translation type="unfinished"></translation>
+        <translation>Requester:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Material:</source>
-        <translation type="unfinished"></translation>
+        <translation>Material:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Família:</source>
-        <translation type="unfinished"></translation>
+        <translation>Family:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Grupo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Group:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ICMS Entrada:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input ICMS:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPI Entrada:</source>
-        <translation type="unfinished"></translation>
+        <translation>Input IPI:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ICMS Saída:</source>
-        <translation type="unfinished"></translation>
+        <translation>Output ICMS:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPI Saída:</source>
-        <translation type="unfinished"></translation>
+        <translation>Output IPI:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Observação:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Consumo nos últimos 6 meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumption in the last 6 months</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Média de Consumo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Average Consumption:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Est. Mínimo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Stock:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qtd Estoque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock Qty:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lead Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead Time:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>3 Últimas Compras</source>
-        <translation type="unfinished"></translation>
+        <translation>Last 3 Purchases</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+22"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>CNPJ / CPF</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ / CPF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prev. Ent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exp. Deliv.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qtd. Req.</source>
-        <translation type="unfinished"></translation>
+        <translation>Req. Qty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor</source>
-        <translation type="unfinished">Value</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Contato:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Telefone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ordem Compra:</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Order:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4 Últimas Solicitações</source>
-        <translation type="unfinished"></translation>
+        <translation>Last 4 Requests</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qtde Solicitada</source>
-        <translation type="unfinished"></translation>
+        <translation>Requested Qty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Situação</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -3849,47 +3849,47 @@
     <message>
         <location filename="../../../requests/view/TF_Solicitacao_Compra2_Novo.cpp" line="+34"/>
         <source>Solicitação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Request</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Empresa</source>
-        <translation type="unfinished">Company</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ano</source>
-        <translation type="unfinished">Year</translation>
+        <translation>Year</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qtde</source>
-        <translation type="unfinished">Qty</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aprovado</source>
-        <translation type="unfinished">Approved</translation>
+        <translation>Approved</translation>
     </message>
 </context>
 <context>

@@ -101,17 +101,17 @@
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheParticipante.cpp" line="+45"/>
         <location filename="../../../requests/view/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="+49"/>
         <source>Não foi possível criar a pasta temporária: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible crear la carpeta temporal: %1</translation>
     </message>
     <message>
         <location filename="../../../quotation/pickers/RegrasSeletores.cpp" line="+96"/>
         <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) rastreado(s) y no está permitido insertar un ítem no rastreado. Por favor verifique.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) no rastreado(s) y no está permitido insertar un ítem rastreado. Por favor verifique.</translation>
     </message>
 </context>
 <context>
@@ -217,142 +217,142 @@
     <message>
         <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+143"/>
         <source>Excluir Participante</source>
-        <translation type="unfinished">Excluir Participante</translation>
+        <translation>Excluir Participante</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Disp.</source>
-        <translation type="unfinished">Disp.</translation>
+        <translation>Disp.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unitário</source>
-        <translation type="unfinished">Unitario</translation>
+        <translation>Unitario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%ICMS</source>
-        <translation type="unfinished">%ICMS</translation>
+        <translation>%ICMS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IPI</source>
-        <translation type="unfinished">IPI</translation>
+        <translation>IPI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST</source>
-        <translation type="unfinished">ST</translation>
+        <translation>ST</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tipo</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Acresc</source>
-        <translation type="unfinished">Recarg.</translation>
+        <translation>Recarg.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desc</source>
-        <translation type="unfinished">Desc.</translation>
+        <translation>Desc.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Marca</source>
-        <translation type="unfinished">Marca</translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Cadastrar Condições de Pagamento</source>
-        <translation type="unfinished">Registrar Condiciones de Pago</translation>
+        <translation>Registrar Condiciones de Pago</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Alterar Observações</source>
-        <translation type="unfinished">Modificar Observaciones</translation>
+        <translation>Modificar Observaciones</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Anexo</source>
-        <translation type="unfinished">Adjunto</translation>
+        <translation>Adjunto</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Enviar Proposta</source>
-        <translation type="unfinished">Enviar Propuesta</translation>
+        <translation>Enviar Propuesta</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Existem Créditos...</source>
-        <translation type="unfinished">Existen Créditos...</translation>
+        <translation>Existen Créditos...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Alterar Vencedor</source>
-        <translation type="unfinished">Modificar Ganador</translation>
+        <translation>Modificar Ganador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alterar o vencedor</source>
-        <translation type="unfinished">Modificar el ganador</translation>
+        <translation>Modificar el ganador</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adicionar Vencedor</source>
-        <translation type="unfinished">Agregar Ganador</translation>
+        <translation>Agregar Ganador</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Adicionar/Remover Vencedor</source>
-        <translation type="unfinished">Agregar/Quitar Ganador</translation>
+        <translation>Agregar/Quitar Ganador</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-        <translation type="unfinished">¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+        <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Plazo de Pago no encontrado para el Proveedor!</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Nenhum</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Desfazer Encerramento Cotação</source>
-        <translation type="unfinished">Deshacer Cierre Cotización</translation>
+        <translation>Deshacer Cierre Cotización</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Encerrar Cotação</source>
-        <translation type="unfinished">Cerrar Cotización</translation>
+        <translation>Cerrar Cotización</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Liberado para digitação de preços</source>
-        <translation type="unfinished">Liberado para digitación de precios</translation>
+        <translation>Liberado para digitación de precios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor finalizou digitação</source>
-        <translation type="unfinished">Proveedor finalizó la digitación</translation>
+        <translation>Proveedor finalizó la digitación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cotação encerrada</source>
-        <translation type="unfinished">Cotización cerrada</translation>
+        <translation>Cotización cerrada</translation>
     </message>
 </context>
 <context>
@@ -368,37 +368,37 @@
     <message>
         <location filename="../../../quotation/conditions/EntidadeFornecedor.cpp" line="+20"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Proveedor se encuentra inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
     </message>
     <message>
         <location filename="../../../quotation/conditions/TF_CondicaoPagamentoCompra.cpp" line="+27"/>
         <source>Condições Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de Pago</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Código</source>
-        <translation type="unfinished">Código</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Desconto(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuento(%)</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Globais</source>
-        <translation type="unfinished"></translation>
+        <translation>Globales</translation>
     </message>
 </context>
 <context>
@@ -406,83 +406,83 @@
     <message>
         <location filename="../../../quotation/conditions/TF_CondicaoPagamentoCompraDetalhe.cpp" line="+51"/>
         <source>Detalhes Condição Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles Condición de Pago</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Código</source>
-        <translation type="unfinished">Código</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+36"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Desconto</source>
-        <translation type="unfinished">Descuento</translation>
+        <translation>Descuento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pesquisar Fornecedor (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar Proveedor (F3)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Parcelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuotas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Forma Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de Pago</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Percentual</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Inclui Itens Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluye Ítems del Pedido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exclui Itens Pedido</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluye Ítems del Pedido</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Fornecedor inexistente ou inativo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Proveedor inexistente o inactivo!</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished">Desea borrar el registro?</translation>
+        <translation>¿Desea borrar el registro?</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Soma do percentual não deve ultrapassar 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma del porcentaje no debe superar 100%</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Soma do percentual das parcelas não atingiu 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma del porcentaje de las cuotas no alcanzó 100%</translation>
     </message>
 </context>
 <context>
@@ -877,23 +877,23 @@
     <message>
         <location line="+4"/>
         <source>O arquivo não foi encontrado!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo no fue encontrado!</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+8"/>
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al Adjuntar el Archivo. Por favor verifique.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Não foi possível abrir o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible abrir el archivo %1.</translation>
     </message>
     <message>
         <source>Enviar Proposta</source>
@@ -976,7 +976,7 @@
     <message>
         <location line="-273"/>
         <source>Não existe valor cadastrado para o índice %1 até %2. Os totais convertidos dos participantes nesta moeda ficam em branco: cadastre o valor do índice ou exclua o participante.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe valor registrado para el índice %1 hasta %2. Los totales convertidos de los participantes en esta moneda quedan en blanco: registre el valor del índice o excluya al participante.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -996,7 +996,7 @@
     <message>
         <location line="+118"/>
         <source>Os dados do participante %1 foram alterados por outro usuário. </source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del participante %1 fueron modificados por otro usuario. </translation>
     </message>
     <message>
         <source>Desfazer Encerramento Cotação</source>
@@ -1057,137 +1057,137 @@
     <message>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheProposta.cpp" line="-225"/>
         <source>Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impuesto inválido. ¡Los valores permitidos son &quot;%&quot; y &quot;$&quot; !</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A unidade de medida informada não está cadastrada para o material %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La unidad de medida informada no está registrada para el material %1!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Por favor informe una unidad válida o regístrela en el Registro de Materiales, pestaña Compras, grupo Conversión de Unidades!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) rastreado(s) y no está permitido insertar un ítem no rastreado. Por favor verifique.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) no rastreado(s) y no está permitido insertar un ítem rastreado. Por favor verifique.</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No es posible modificar el valor del ítem, pues proviene de un contrato!</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Os valores do material %1 deste participante foram alterados por outro usuário. </source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores del material %1 de este participante fueron modificados por otro usuario. </translation>
     </message>
     <message>
         <location line="+49"/>
         <source>É necessário informar os Prazos! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario informar los Plazos! </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cotización ya Reabierta por Otro Usuario! ¡Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>É necessário digitar os valores dos materiais !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario digitar los valores de los materiales !</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cotización ya cerrada por Otro Usuario! ¡Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheVencedor.cpp" line="+37"/>
         <source>O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡La cancelación de la Determinación del Ganador ya fue realizada por otro usuario! ¡Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡El Ganador ya fue determinado por otro usuario! ¡Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Os participantes (%1) ainda não encerraram a cotação !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Los participantes (%1) aún no cerraron la cotización !</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Deseja apurar o vencedor deste processo de compra ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea determinar el ganador de este proceso de compra ?</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN: No se digitó valor en ninguna cotización para el material %1.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %1 fornecedores participantes. Por favor, adicione mais participantes ao processo para prosseguir</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN. De acuerdo con el valor de las cotizaciones de este proceso será necesario tener %1 proveedores participantes. Por favor, agregue más participantes al proceso para continuar</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ATENÇÃO. Não foi possível obter o Vendedor para o Material (%1-%2, não há fornecedor(es) informado(s) com homologação BRC Vigente.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN. No fue posible obtener el Ganador para el Material (%1-%2, no hay proveedor(es) informado(s) con homologación BRC Vigente.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Deseja cancelar o processo de apuração do vencedor deste processo de compra ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cancelar la determinación del ganador de este proceso de compra ?</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este proveedor no podrá ser el ganador, pues no se digitaron sus valores !</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡No es posible Cerrar la Compra sin antes Determinar el Ganador! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Esta Compra já foi reaberta por outro usuário! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esta Compra ya fue reabierta por otro usuario! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Esta Compra já foi fechada por outro usuário! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esta Compra ya fue cerrada por otro usuario! </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Deseja reabrir a compra?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea reabrir la compra?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Deseja fechar a compra?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cerrar la compra?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
-        <translation type="unfinished"></translation>
+        <translation>! ¡Atención! ¡No es posible cerrar la compra sin los ítems informados! </translation>
     </message>
 </context>
 <context>
@@ -1195,42 +1195,42 @@
     <message>
         <location filename="../../../quotation/conditions/TF_CotacaoCompraDetalheCredito.cpp" line="+21"/>
         <source>Detalhes Créditos</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles Créditos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Detalhes</source>
-        <translation type="unfinished">&amp;Detalles</translation>
+        <translation>&amp;Detalles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exibir detalhes do titulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles del título</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documento</source>
-        <translation type="unfinished">Documento</translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moeda</source>
-        <translation type="unfinished">Moneda</translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pendente</source>
-        <translation type="unfinished">Pendiente</translation>
+        <translation>Pendiente</translation>
     </message>
 </context>
 <context>
@@ -1238,242 +1238,242 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheFechamento.cpp" line="+74"/>
         <source>Fechamento Cotação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre Cotización de Compra</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>&amp;Desfazer Fechamento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer Cierre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Enviar Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar a Aprobación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enviar para Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para Aprobación</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>OC</source>
-        <translation type="unfinished"></translation>
+        <translation>OC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Processo</source>
-        <translation type="unfinished">Proceso</translation>
+        <translation>Proceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moeda</source>
-        <translation type="unfinished">Moneda</translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tipo Frete</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo Flete</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prazo Entrega</source>
-        <translation type="unfinished">Plazo Entrega</translation>
+        <translation>Plazo Entrega</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data Emissão OC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Emisión OC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previsão Entrega</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsión Entrega</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Condição Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición de Pago</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Alterar Vencimentos</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar Vencimientos</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Data Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Pago</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Valor Parcela</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Cuota</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Itens Comprados</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítems Comprados</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marca</source>
-        <translation type="unfinished">Marca</translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qtde</source>
-        <translation type="unfinished">Cant.</translation>
+        <translation>Cant.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Und</source>
-        <translation type="unfinished">Und</translation>
+        <translation>Und</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vlr. Unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlr. Unit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%ICMS</source>
-        <translation type="unfinished">%ICMS</translation>
+        <translation>%ICMS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%IPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%IPI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST</source>
-        <translation type="unfinished">ST</translation>
+        <translation>ST</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Total</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>SubTotal</source>
-        <translation type="unfinished"></translation>
+        <translation>SubTotal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor Frete (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Flete (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Desconto (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuento (-)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acréscimo (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargo (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ICMS (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMS (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IPI (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPI (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ST (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>ST (+)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Compra</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! No existen Cuotas registradas para la Condición de Pago informada. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! El plazo promedio de los vencimientos superó el límite de días de tolerancia configurado (</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> dias) nos parâmetros de Compra.</source>
-        <translation type="unfinished"></translation>
+        <translation> días) en los parámetros de Compra.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %) nos parâmetros de Compra.</source>
-        <translation type="unfinished"></translation>
+        <translation> %) en los parámetros de Compra.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>As Ordens de Compra deste processo já foram enviadas para aprovação por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las Órdenes de Compra de este proceso ya fueron enviadas a aprobación por otro usuario! ¡Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Esta Compra ya fue reabierta por otro usuario! ¡Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Todas as Ordens de Compra relacionadas a esse processo serão enviados para aprovação! Confirma?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Todas las Órdenes de Compra relacionadas con este proceso serán enviadas a aprobación! ¿Confirma?</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Atenção! Ordem de Compra (</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Orden de Compra (</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>), não confere os valores das parcelas com os valores da compra, total das parcelas (</source>
-        <translation type="unfinished"></translation>
+        <translation>), los valores de las cuotas no coinciden con los valores de la compra, total de las cuotas (</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>), total da compra (</source>
-        <translation type="unfinished"></translation>
+        <translation>), total de la compra (</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>).</source>
-        <translation type="unfinished"></translation>
+        <translation>).</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Este processo, cancelará as ordens de compra que foram liberadas para aprovação, deseja continuar ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proceso cancelará las órdenes de compra que fueron liberadas para aprobación, ¿desea continuar ?</translation>
     </message>
 </context>
 <context>
@@ -1481,22 +1481,22 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="+15"/>
         <source>Condição de Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Condición de Pago</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor Parcela</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Cuota</translation>
     </message>
 </context>
 <context>
@@ -1504,47 +1504,47 @@
     <message>
         <location filename="../../../quotation/pickers/TF_CotacaoCompraDetalheFornecedor.cpp" line="+25"/>
         <source>Detalhes Participante</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles Participante</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Código</source>
-        <translation type="unfinished">Código</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CNPJ</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Razão Social</source>
-        <translation type="unfinished">Razón Social</translation>
+        <translation>Razón Social</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Fantasia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Comercial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telefone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-Mail</source>
-        <translation type="unfinished">E-Mail</translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vendedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
 </context>
 <context>
@@ -1552,51 +1552,51 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheJustificativa.cpp" line="+29"/>
         <source>Justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificación</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+14"/>
         <source>Digite a justificativa para mudar o vencedor da proposta de compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la justificación para cambiar el ganador de la propuesta de compra</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+18"/>
         <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la justificación para informar una cantidad diferente de la solicitada</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Deseja realmente informar uma quantidade diferente da solicitada do material </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente informar una cantidad diferente de la solicitada del material </translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source> ?</source>
-        <translation type="unfinished"></translation>
+        <translation> ?</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Deseja mudar o vencedor do material </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cambiar el ganador del material </translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+38"/>
         <source>É necessário informar a justificativa!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario informar la justificación!</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>A justificativa deve ter no minimo 15 caracteres</source>
-        <translation type="unfinished"></translation>
+        <translation>La justificación debe tener como mínimo 15 caracteres</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>A justificativa deve ter no mínimo 15 caracteres</source>
-        <translation type="unfinished"></translation>
+        <translation>La justificación debe tener como mínimo 15 caracteres</translation>
     </message>
 </context>
 <context>
@@ -1604,72 +1604,72 @@
     <message>
         <location filename="../../../quotation/pickers/TF_CotacaoCompraDetalheParticipante.cpp" line="+55"/>
         <source>Adiciona Participante na Cotação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrega Participante en la Cotización de Compra</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sugeridos</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugeridos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Pesquisar</source>
-        <translation type="unfinished">&amp;Buscar</translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>P&amp;esquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;uscar</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Razão Social</source>
-        <translation type="unfinished">Razón Social</translation>
+        <translation>Razón Social</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Fantasia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Comercial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPF/CNPJ</source>
-        <translation type="unfinished"></translation>
+        <translation>CPF/CNPJ</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Este Proveedor se encuentra inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! El Proveedor no posee homologación BRC vigente. Por favor verifique.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ATENÇÃO! O Tipo de Material %1 - %2 não está homologado para o fornecedor %3 - %4. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! El Tipo de Material %1 - %2 no está homologado para el proveedor %3 - %4. Por favor verifique.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Selecione pelo menos um Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos un Proveedor</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Adicionando fornecedor(es). Por favor aguarde...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregando proveedor(es). Por favor espere...</translation>
     </message>
 </context>
 <context>
@@ -1677,159 +1677,159 @@
     <message>
         <location filename="../../../quotation/pickers/TF_CotacaoCompraDetalheSolicitacao.cpp" line="+63"/>
         <source>Adiciona Solicitação na Cotação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrega Solicitud en la Cotización de Compra</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Adicionar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agregar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Filtro</source>
-        <translation type="unfinished">&amp;Filtro</translation>
+        <translation>&amp;Filtro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Detalhe Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detalle Solicitud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Últimas &amp;Compras</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas &amp;Compras</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+36"/>
         <source>Empresa</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location line="-25"/>
         <source> Família / Grupo </source>
-        <translation type="unfinished"></translation>
+        <translation> Familia / Grupo </translation>
     </message>
     <message>
         <location line="+6"/>
         <source> Solicitações de Compra Pendentes </source>
-        <translation type="unfinished"></translation>
+        <translation> Solicitudes de Compra Pendientes </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Família</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Und</source>
-        <translation type="unfinished">Und</translation>
+        <translation>Und</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aplicação Direta</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación Directa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prioridade</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Marca</source>
-        <translation type="unfinished">Marca</translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Funcionário</source>
-        <translation type="unfinished"></translation>
+        <translation>Empleado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Funcionário</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Empleado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uso Interno</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso Interno</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! No está permitido insertar un ítem rastreado pues existe(n) proveedor(es) con homologación BRC no vigente. Por favor verifique.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>ATENÇÃO! O Tipo de Material %1 - %2 não está homologado para o fornecedor %3 - %4. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! El Tipo de Material %1 - %2 no está homologado para el proveedor %3 - %4. Por favor verifique.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Selecione pelo menos uma Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos una Solicitud</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Adicionando material(is). Por favor aguarde...</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregando material(es). Por favor espere...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>O processo de compra ainda não foi gravado.</source>
-        <translation type="unfinished">El proceso de compra aún no fue grabado.</translation>
+        <translation>El proceso de compra aún no fue grabado.</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible agregar automáticamente todos los proveedores con contrato, pues supera el límite máximo de 5 proveedores en la cotización. ¡Por favor, agréguelos manualmente!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe un proveedor con contrato para este material. Será incluido automáticamente.</translation>
     </message>
 </context>
 <context>
@@ -1837,27 +1837,27 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheVencedores.cpp" line="+30"/>
         <source>Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadores</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Código</source>
-        <translation type="unfinished">Código</translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vencedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganador</translation>
     </message>
 </context>
 <context>
@@ -1865,27 +1865,27 @@
     <message>
         <location filename="../../../quotation/dialogs/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="+46"/>
         <source>Justificativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificación</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Digite a justificativa por adicionar/remover vencedores na proposta de compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la justificación para agregar/quitar ganadores en la propuesta de compra</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Digite a justificativa por informar quantidade maior que a solicitada</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la justificación por informar una cantidad mayor que la solicitada</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario informar la justificación para agregar/quitar ganadores en el Proceso de Compra!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario informar la justificación por informar una cantidad mayor que la solicitada!</translation>
     </message>
 </context>
 <context>
@@ -2005,230 +2005,230 @@
     <message>
         <location filename="../../../requests/view/RegrasSolicitacao.cpp" line="+22"/>
         <source>Conta Contábil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta Contable</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../../requests/view/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="+203"/>
         <source>Empenho</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromiso</translation>
     </message>
     <message>
         <location filename="../../../requests/view/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="-184"/>
         <source>Detalhe Solicitação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle Solicitud de Compra</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Geral</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anexos</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+159"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="-154"/>
         <source>Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Tipo Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo Solicitud</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+78"/>
         <source>Estoque</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>Aplicação Direta</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación Directa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empresa</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Familia</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Marca</source>
-        <translation type="unfinished">Marca</translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qtde</source>
-        <translation type="unfinished">Cant.</translation>
+        <translation>Cant.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prev. Entrega</source>
-        <translation type="unfinished"></translation>
+        <translation>Prev. Entrega</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Solicitante</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitante</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Almoxarifado</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacén</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ordem Serviço</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de Servicio</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Prioridade Compra?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Prioridad de Compra?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Observação</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Uso Interno</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso Interno</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mínimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Máximo</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mês atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes actual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mês anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consumo Médio</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo Promedio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pendências</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendientes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Solicitações Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitudes Pendientes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ordens Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes Pendientes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preço da última compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio de la última compra</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Classificação Consumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación Consumo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Objeto Custo</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de Costo</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nome Arquivo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Envia p/ Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía a Proveedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usuário</source>
-        <translation type="unfinished">Usuario</translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Adiciona Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrega Adjunto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exclui Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra Adjunto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visualizar Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar Adjunto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Visualiza Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualiza el Adjunto</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2430,7 +2430,7 @@
     <message>
         <location line="+71"/>
         <source>A conexão com o banco de dados foi perdida. Verifique a rede e tente novamente; o que não foi gravado precisa ser informado outra vez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con la base de datos. Verifique la red e intente nuevamente; lo que no fue grabado debe informarse otra vez.</translation>
     </message>
 </context>
 <context>
@@ -2724,110 +2724,110 @@
     <message>
         <location filename="../../../requests/history/TF_Historico_Consumo_Compras.cpp" line="+38"/>
         <source>Consulta e Impressão de Solicitações de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta e Impresión de Solicitudes de Compra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished">&amp;Visualiza</translation>
+        <translation>&amp;Visualiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Período</source>
-        <translation type="unfinished">Período</translation>
+        <translation>Período</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+9"/>
         <source>a</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+35"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Solicitações</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitudes</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+16"/>
         <source>Empresa</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ano Sol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Año Sol.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nº Sol.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º Sol.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Selecionar tudo ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo ...</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Data Inicial ou Data Final não pode ser nula !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La Fecha Inicial o la Fecha Final no puede ser nula !</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Data Inicial não pode ser maior que Data Final !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La Fecha Inicial no puede ser mayor que la Fecha Final !</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>É necessário selecionar as solicitações !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario seleccionar las solicitudes !</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Não Houve Compras no Período de </source>
-        <translation type="unfinished"></translation>
+        <translation>No Hubo Compras en el Período de </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> à </source>
-        <translation type="unfinished"></translation>
+        <translation> a </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Informação</source>
-        <translation type="unfinished">Información</translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -2835,47 +2835,47 @@
     <message>
         <location filename="../../../quotation/conditions/TF_IdentificacaoCreditoPagar.cpp" line="+18"/>
         <source>Identificação Crédito Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificación Crédito Proveedor</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documento</source>
-        <translation type="unfinished">Documento</translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moeda</source>
-        <translation type="unfinished">Moneda</translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pendente</source>
-        <translation type="unfinished">Pendiente</translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Situação</source>
-        <translation type="unfinished">Situación</translation>
+        <translation>Situación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Identificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificación</translation>
     </message>
 </context>
 <context>
@@ -2883,128 +2883,128 @@
     <message>
         <location filename="../../../quotation/conditions/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="+33"/>
         <source>Detalhes Crédito Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles Crédito Proveedor</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Documento</source>
-        <translation type="unfinished">Documento</translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tipo Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo Liquidación</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Valor</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Valor Pendente</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor Pendiente</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+32"/>
         <source>Chave</source>
-        <translation type="unfinished">Clave</translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Número Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Título</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Código Barras</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de Barras</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Baixar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liquidar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baixar(&amp;Detalhes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidar(&amp;Detalles)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Critério</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criterio</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Títulos</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Espécie</source>
-        <translation type="unfinished">Especie</translation>
+        <translation>Especie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bruto</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acréscimos</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuentos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Neto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN: ¡El Total neto de los títulos supera el valor del crédito !</translation>
     </message>
 </context>
 <context>
@@ -3625,168 +3625,168 @@
         <location filename="../../../requests/history/TF_Rel_Historico_Consumo_Compras.cpp" line="+24"/>
         <location line="+1"/>
         <source>Solicitação de Compras</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de Compras</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Empresa:</source>
-        <translation type="unfinished">Empresa:</translation>
+        <translation>Empresa:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Solicitação:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Data de Necessidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de Necesidad:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quantidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Solicitante:</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitante:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Material:</source>
-        <translation type="unfinished"></translation>
+        <translation>Material:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Família:</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Grupo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ICMS Entrada:</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMS Entrada:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPI Entrada:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPI Entrada:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ICMS Saída:</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMS Salida:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IPI Saída:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPI Salida:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Observação:</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Consumo nos últimos 6 meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo en los últimos 6 meses</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Média de Consumo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio de Consumo:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Est. Mínimo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock Mínimo:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qtd Estoque:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. Stock:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lead Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de Entrega:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>3 Últimas Compras</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Últimas Compras</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+22"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>CNPJ / CPF</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ / CPF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prev. Ent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prev. Ent.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qtd. Req.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. Sol.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor</source>
-        <translation type="unfinished">Valor</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Contato:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Telefone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ordem Compra:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden Compra:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>4 Últimas Solicitações</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Últimas Solicitudes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qtde Solicitada</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant. Solicitada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Situação</source>
-        <translation type="unfinished">Situación</translation>
+        <translation>Situación</translation>
     </message>
 </context>
 <context>
@@ -3849,47 +3849,47 @@
     <message>
         <location filename="../../../requests/view/TF_Solicitacao_Compra2_Novo.cpp" line="+34"/>
         <source>Solicitação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de Compra</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Empresa</source>
-        <translation type="unfinished">Empresa</translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ano</source>
-        <translation type="unfinished">Año</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Material</source>
-        <translation type="unfinished">Material</translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qtde</source>
-        <translation type="unfinished">Cant.</translation>
+        <translation>Cant.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aprovado</source>
-        <translation type="unfinished">Aprobado</translation>
+        <translation>Aprobado</translation>
     </message>
 </context>
 <context>
