@@ -28,12 +28,22 @@ size_t lerMensagem(char* destino, size_t tamanho, size_t n, void* contexto) {
   return size_t(parte);
 }
 
-// libcurl hands the server's replies to the header callback: the last one is
-// kept for the log.
+// libcurl hands the server's replies to the header callback: they are kept
+// for the log.
 size_t guardarResposta(char* dados, size_t tamanho, size_t n, void* contexto) {
   const QString linha = QString::fromUtf8(dados, qsizetype(tamanho * n)).trimmed();
-  if (!linha.isEmpty()) *static_cast<QString*>(contexto) = linha;
+  if (!linha.isEmpty()) static_cast<QStringList*>(contexto)->append(linha);
   return tamanho * n;
+}
+
+// The reply that tells the outcome: the last refusal (4xx, 5xx) of a failed
+// transfer, else the last reply before the goodbye (221).
+QString respostaDecisiva(const QStringList& respostas, bool falhou) {
+  for (qsizetype i = respostas.size() - 1; i >= 0; --i) {
+    const QString& r = respostas[i];
+    if (falhou ? (r.startsWith(u'4') || r.startsWith(u'5')) : !r.startsWith(QStringLiteral("221"))) return r;
+  }
+  return {};
 }
 
 struct LiberaCurl {
@@ -98,6 +108,9 @@ ResultadoEnvio enviarSmtp(const ServidorSmtp& servidor, const QString& remetente
     }
   }
 
+  // The server's replies; made before the handle, whose clean-up may still
+  // hear the goodbye.
+  QStringList respostas;
   std::unique_ptr<CURL, LiberaCurl> curl(curl_easy_init());
   if (!curl) {
     r.erro = QStringLiteral("libcurl não iniciou.");
@@ -143,12 +156,10 @@ ResultadoEnvio enviarSmtp(const ServidorSmtp& servidor, const QString& remetente
   curl_easy_setopt(c, CURLOPT_READFUNCTION, lerMensagem);
   curl_easy_setopt(c, CURLOPT_READDATA, &leitura);
   curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, guardarResposta);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, &r.resposta);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, &respostas);
 
   const CURLcode res = curl_easy_perform(c);
-  // The goodbye at clean-up is not this message's reply.
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, nullptr);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, nullptr);
+  r.resposta = respostaDecisiva(respostas, res != CURLE_OK);
   if (res == CURLE_OK) {
     r.ok = true;
     return r;
