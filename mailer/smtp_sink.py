@@ -6,9 +6,11 @@ headers on top) in a folder. For the demo (`make run`) and the mailer's tests.
   smtp_sink.py serve --dir DIR [--host 127.0.0.1] [--port 2525|0]
                [--refuse ADDRESS]... [--tls-cert PEM --tls-key PEM]
                [--login USER]   (the password is read from $SINK_PASSWORD)
+               [--delay SECONDS]
       prints "PORT <n>" once it listens; stops on SIGTERM/SIGINT.
       --refuse answers 550 to that recipient; --tls-cert makes STARTTLS
-      compulsory; --login requires authentication with those credentials.
+      compulsory; --login requires authentication with those credentials;
+      --delay holds each message that long before taking it (a slow server).
   smtp_sink.py summary --dir DIR
       prints the messages kept, as JSON: envelope, headers (decoded), text and
       attachments (name, base64 bytes).
@@ -29,8 +31,9 @@ from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 
 class Sink:
-    def __init__(self, folder, refused):
+    def __init__(self, folder, refused, delay=0.0):
         self.folder = folder
+        self.delay = delay
         self.refused = {a.lower() for a in refused}
         self.count = 0
 
@@ -41,6 +44,8 @@ class Sink:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if self.delay:
+            await asyncio.sleep(self.delay)
         self.count += 1
         name = "%05d-%s.eml" % (self.count, uuid.uuid4().hex[:8])
         top = ("X-Envelope-From: %s\r\nX-Envelope-To: %s\r\n"
@@ -54,7 +59,7 @@ class Sink:
 
 def serve(args):
     os.makedirs(args.dir, exist_ok=True)
-    handler = Sink(args.dir, args.refuse or [])
+    handler = Sink(args.dir, args.refuse or [], args.delay)
     kwargs = {}
     if args.tls_cert:
         ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -67,7 +72,7 @@ def serve(args):
             ok = (isinstance(auth_data, LoginPassword)
                   and auth_data.login.decode() == args.login
                   and auth_data.password.decode() == secret)
-            return AuthResult(success=ok)
+            return AuthResult(success=ok, handled=False)
 
         kwargs.update(authenticator=check, auth_required=True)
     else:
@@ -98,6 +103,7 @@ def summary(args):
             "envelope_to": [a.strip() for a in str(msg["X-Envelope-To"]).split(",") if a.strip()],
             "from": str(msg["From"]),
             "to": [a.strip() for a in str(msg["To"]).split(",") if a.strip()],
+            "headers": [k.lower() for k in msg.keys()],
             "subject": str(msg["Subject"]),
             "message_id": str(msg["Message-ID"]),
             "text": body.get_content() if body is not None else None,
@@ -119,6 +125,7 @@ def main():
     s.add_argument("--tls-cert")
     s.add_argument("--tls-key")
     s.add_argument("--login")
+    s.add_argument("--delay", type=float, default=0.0)
     m = sub.add_parser("summary")
     m.add_argument("--dir", required=True)
     args = p.parse_args()
