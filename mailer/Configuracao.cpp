@@ -24,6 +24,9 @@ Configuracao Configuracao::ler(const QString& arquivo) {
     c.connInfo += QStringLiteral(" passfile='") + v + u'\'';
   }
   if (c.connInfo.trimmed().isEmpty()) c.connInfo = qEnvironmentVariable("MORVA_CONNINFO");
+  const QStringList chaves = s.allKeys();
+  for (const QString& k : chaves)
+    c.arquivoTemSenha = c.arquivoTemSenha || k.endsWith(QStringLiteral("Password"), Qt::CaseInsensitive);
   c.senhaSmtp = qEnvironmentVariable("MORVA_SMTP_PASSWORD", s.value(QStringLiteral("Smtp/Password")).toString());
   c.arquivoCa = s.value(QStringLiteral("Smtp/CaFile")).toString();
   c.tempoLimiteS = qMax(1, s.value(QStringLiteral("Smtp/Timeout"), c.tempoLimiteS).toInt());

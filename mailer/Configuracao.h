@@ -26,6 +26,7 @@ struct Configuracao {
   double atrasoInicialS = 60;  // first retry after this; doubles each failure
   double atrasoMaximoS = 3600;
   int maxTentativas = 10;
+  bool arquivoTemSenha = false; // the settings file itself holds an SMTP password
 
   // The SMTP password for a company: its own ([EmpresaN] SmtpPassword) or the
   // common one.

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
 
   morva::mailer::Configuracao cfg = morva::mailer::Configuracao::ler(p.value(settingsOpt));
   if (p.isSet(connOpt)) cfg.connInfo = p.value(connOpt);
-  if (!cfg.senhaSmtp.isEmpty() && QFileInfo::exists(cfg.arquivo) &&
+  if (cfg.arquivoTemSenha &&
       (QFileInfo(cfg.arquivo).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
     qWarning("o arquivo de configuracao %s pode ser lido por outros usuarios", qUtf8Printable(cfg.arquivo));
   const bool umaVez = p.isSet(onceOpt);
