@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "mailer/MensagemMime.h"
 #include "platform/db/Bind.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -184,6 +185,8 @@ QByteArray bytesBinarios(int n, int semente) {
 class TestMailer : public QObject {
   Q_OBJECT
 private slots:
+  void listaDeEnderecos_data();
+  void listaDeEnderecos();
   void entregaCadaNotificacaoUmaVez();
   void recusaDeixaANotificacaoNaFila();
   void doisMailersAoMesmoTempo();
@@ -192,6 +195,37 @@ private slots:
   void starttlsComLogin_data();
   void starttlsComLogin();
 };
+
+// The queue's recipient lists as the mailer reads them, and which addresses
+// it refuses to hand to the server.
+void TestMailer::listaDeEnderecos_data() {
+  QTest::addColumn<QString>("lista");
+  QTest::addColumn<QStringList>("enderecos");
+  QTest::addColumn<QList<bool>>("validos");
+  QTest::newRow("ponto e virgula, brancos, vazios") << " a@x.example ;; b@y.example; " << QStringList{"a@x.example", "b@y.example"}
+                                                    << QList<bool>{true, true};
+  QTest::newRow("virgula e repetido") << "a@x.example, A@X.example,c@z.example" << QStringList{"a@x.example", "c@z.example"}
+                                      << QList<bool>{true, true};
+  QTest::newRow("vazia") << " ; , " << QStringList{} << QList<bool>{};
+  QTest::newRow("nome com sinais") << "Compras <compras@x.example>" << QStringList{"Compras <compras@x.example>"}
+                                   << QList<bool>{false};
+  QTest::newRow("sem arroba, duas arrobas, sem dominio")
+      << "compras.x.example; a@b@c.example; a@" << QStringList{"compras.x.example", "a@b@c.example", "a@"}
+      << QList<bool>{false, false, false};
+  QTest::newRow("quebra de linha e acento") << "a@x.example\r\nDATA;joão@x.example"
+                                            << QStringList{"a@x.example\r\nDATA", "joão@x.example"}
+                                            << QList<bool>{false, false};
+}
+
+void TestMailer::listaDeEnderecos() {
+  QFETCH(QString, lista);
+  QFETCH(QStringList, enderecos);
+  QFETCH(QList<bool>, validos);
+  QCOMPARE(morva::mailer::separarEnderecos(lista), enderecos);
+  QList<bool> obtidos;
+  for (const QString& e : enderecos) obtidos << morva::mailer::enderecoValido(e);
+  QCOMPARE(obtidos, validos);
+}
 
 // Three notifications of two companies, one with two attachments, arrive once
 // each with their recipients, subject and bytes; a second pass sends nothing.
