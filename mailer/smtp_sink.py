@@ -4,12 +4,12 @@ keeps it as an .eml file (the envelope in X-Envelope-From / X-Envelope-To
 headers on top) in a folder. For the demo (`make run`) and the mailer's tests.
 
   smtp_sink.py serve --dir DIR [--host 127.0.0.1] [--port 2525|0]
-               [--refuse ADDRESS]... [--tls-cert PEM --tls-key PEM]
+               [--refuse ADDRESS]... [--tls-cert PEM --tls-key PEM [--implicit-tls]]
                [--login USER]   (the password is read from $SINK_PASSWORD)
                [--delay SECONDS]
       prints "PORT <n>" once it listens; stops on SIGTERM/SIGINT.
       --refuse answers 550 to that recipient; --tls-cert makes STARTTLS
-      compulsory; --login requires authentication with those credentials;
+      compulsory (--implicit-tls: TLS from the first byte instead, as on 465); --login requires authentication with those credentials;
       --delay holds each message that long before taking it (a slow server).
   smtp_sink.py summary --dir DIR
       prints the messages kept, as JSON: envelope, headers (decoded), text and
@@ -61,10 +61,14 @@ def serve(args):
     os.makedirs(args.dir, exist_ok=True)
     handler = Sink(args.dir, args.refuse or [], args.delay)
     kwargs = {}
+    listen_ssl = None
     if args.tls_cert:
         ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         ctx.load_cert_chain(args.tls_cert, args.tls_key)
-        kwargs.update(tls_context=ctx, require_starttls=True)
+        if args.implicit_tls:
+            listen_ssl = ctx
+        else:
+            kwargs.update(tls_context=ctx, require_starttls=True)
     if args.login:
         secret = os.environ.get("SINK_PASSWORD", "")
 
@@ -75,13 +79,15 @@ def serve(args):
             return AuthResult(success=ok, handled=False)
 
         kwargs.update(authenticator=check, auth_required=True)
+        if listen_ssl is not None:
+            kwargs.update(auth_require_tls=False)  # the whole connection is TLS
     else:
         kwargs.update(auth_require_tls=False)
 
     loop = asyncio.new_event_loop()
     asyncio.set_event_loop(loop)
     server = loop.run_until_complete(
-        loop.create_server(lambda: SMTP(handler, **kwargs), args.host, args.port))
+        loop.create_server(lambda: SMTP(handler, **kwargs), args.host, args.port, ssl=listen_ssl))
     port = server.sockets[0].getsockname()[1]
     print("PORT %d" % port, flush=True)
     for s in (signal.SIGTERM, signal.SIGINT):
@@ -124,6 +130,7 @@ def main():
     s.add_argument("--refuse", action="append")
     s.add_argument("--tls-cert")
     s.add_argument("--tls-key")
+    s.add_argument("--implicit-tls", action="store_true")
     s.add_argument("--login")
     s.add_argument("--delay", type=float, default=0.0)
     m = sub.add_parser("summary")

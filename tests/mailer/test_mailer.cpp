@@ -2,7 +2,8 @@
 // on a free port) and a clone of the reference database: what arrives (once,
 // to whom, with which subject and attachment bytes), what stays queued with
 // its error and its next attempt, two mailers at once, notifications that
-// must not be sent, and a STARTTLS server with a login whose password never
+// must not be sent, and TLS servers (STARTTLS and from the first byte) with a
+// login whose password never
 // shows.
 #include <QDir>
 #include <QFile>
@@ -192,8 +193,8 @@ private slots:
   void doisMailersAoMesmoTempo();
   void naoEntrega_data();
   void naoEntrega();
-  void starttlsComLogin_data();
-  void starttlsComLogin();
+  void tlsComLogin_data();
+  void tlsComLogin();
 };
 
 // The queue's recipient lists as the mailer reads them, and which addresses
@@ -434,17 +435,21 @@ void TestMailer::naoEntrega() {
   QCOMPARE(db.scalar(QString("SELECT count(*) FROM morva.notificacao_entrega WHERE enviado = 1")).toInt(), 0);
 }
 
-// A server that takes mail only after STARTTLS and a login: with the password
-// of the mailer's environment the message goes; with a wrong one (from the
-// settings file, the company's own) it stays queued with the refusal. Neither
-// password is written to the output, the error or the log.
-void TestMailer::starttlsComLogin_data() {
+// A server that takes mail only over TLS (STARTTLS, or TLS from the first
+// byte) and after a login: with the password of the mailer's environment the
+// message goes; with a wrong one (from the settings file, the company's own)
+// it stays queued with the refusal. Neither password is written to the
+// output, the error or the log.
+void TestMailer::tlsComLogin_data() {
+  QTest::addColumn<QString>("modo");
   QTest::addColumn<bool>("senhaCerta");
-  QTest::newRow("senha certa") << true;
-  QTest::newRow("senha errada") << false;
+  QTest::newRow("STARTTLS, senha certa") << "STARTTLS" << true;
+  QTest::newRow("STARTTLS, senha errada") << "STARTTLS" << false;
+  QTest::newRow("TLS, senha certa") << "TLS" << true;
 }
 
-void TestMailer::starttlsComLogin() {
+void TestMailer::tlsComLogin() {
+  QFETCH(QString, modo);
   QFETCH(bool, senhaCerta);
   MORVA_TEST_DATABASE(db);
   QTemporaryDir pasta;
@@ -456,9 +461,11 @@ void TestMailer::starttlsComLogin() {
   QVERIFY2(openssl.exitCode() == 0, openssl.readAllStandardError().constData());
   QProcessEnvironment envServidor;
   envServidor.insert("SINK_PASSWORD", kSenha);
-  SERVIDOR(s, {"--tls-cert", cert, "--tls-key", chave, "--login", "compras"}, envServidor);
-  db.exec(QString("UPDATE morva.correio_empresa SET servidor_smtp = 'localhost', porta = %1, seguranca = 'STARTTLS', "
-                  "usuario = 'compras'").arg(s.porta()));
+  QStringList opcoes{"--tls-cert", cert, "--tls-key", chave, "--login", "compras"};
+  if (modo == "TLS") opcoes << "--implicit-tls";
+  SERVIDOR(s, opcoes, envServidor);
+  db.exec(QString("UPDATE morva.correio_empresa SET servidor_smtp = 'localhost', porta = %1, seguranca = '%2', "
+                  "usuario = 'compras'").arg(s.porta()).arg(modo));
   const qlonglong id = notificacao(db, 1, "fornecedor1@papelaria.example", "Cotação segura");
 
   QProcessEnvironment envMailer;
