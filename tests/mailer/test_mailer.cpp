@@ -3,8 +3,7 @@
 // to whom, with which subject and attachment bytes), what stays queued with
 // its error and its next attempt, two mailers at once, notifications that
 // must not be sent, and TLS servers (STARTTLS and from the first byte) with a
-// login whose password never
-// shows.
+// login whose password never shows.
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
