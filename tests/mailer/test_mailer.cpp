@@ -18,6 +18,7 @@
 #include "mailer/MensagemMime.h"
 #include "platform/db/Bind.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "tests/common/TestDatabase.h"
 
@@ -194,6 +195,8 @@ private slots:
   void naoEntrega();
   void tlsComLogin_data();
   void tlsComLogin();
+  void compradorNaoAlteraAEntrega_data();
+  void compradorNaoAlteraAEntrega();
 };
 
 // The queue's recipient lists as the mailer reads them, and which addresses
@@ -489,6 +492,37 @@ void TestMailer::tlsComLogin() {
     QVERIFY(!r.saida.contains(segredo));
     QVERIFY(!gravado.contains(segredo));
   }
+}
+
+// A buyer queues notifications but neither reads the SMTP settings nor marks a
+// notification sent or reserves one: the server refuses.
+void TestMailer::compradorNaoAlteraAEntrega_data() {
+  QTest::addColumn<QString>("comando");
+  QTest::newRow("ler as configuracoes") << "SELECT * FROM morva.correio_empresa";
+  QTest::newRow("marcar enviada") << "UPDATE morva.notificacao SET enviado = 1 WHERE id_notificacao = :id";
+  QTest::newRow("registrar a entrega")
+      << "CALL pkg_correio.registrar_entrega(:id, NULL, 'x', '250 OK', 60, 3600, 'comprador')";
+  QTest::newRow("reservar") << "SELECT pkg_correio.reservar_notificacao(CAST(:id AS numeric))";
+}
+
+void TestMailer::compradorNaoAlteraAEntrega() {
+  QFETCH(QString, comando);
+  MORVA_TEST_DATABASE(db);
+  const qlonglong id = notificacao(db, 1, "a@papelaria.example", "Do comprador");
+  auto conn = db.connect("comprador1");
+  morva::db::Query q;
+  q.setConnection(conn.get());
+  q.setSql({comando});
+  if (q.findParam("id")) morva::db::bindValues(q, {{"id", id}});
+  bool recusado = false;
+  try {
+    q.execSql();
+  } catch (const morva::db::DbError& e) {
+    recusado = e.sqlState() == "42501";
+    if (!recusado) qWarning("%s", qPrintable(e.message()));
+  }
+  QVERIFY(recusado);
+  QCOMPARE(estado(db, id), "0|0|f|-");
 }
 
 QTEST_GUILESS_MAIN(TestMailer)
