@@ -163,6 +163,8 @@ void linhaMaterial(report::Report& r, Band* d) {
                                  QRectF(kProduto.x + 20, 0, 197.3 - kProduto.x - 20, kCaixaObs), QStringLiteral("observacao"));
   obs->setFontSize(7);
   obs->setFrameWidth(0.2);
+  obs->setPadding(1.2);
+  obs->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   notas->addShape(QStringLiteral("shpLinhaObservacao"), QRectF(0, 0, 197.3, 0.2), Shape::BottomLine)
       ->setStretchToBandHeight(true);
   const auto temNotas = [&r] {
@@ -189,10 +191,10 @@ void rodapeFornecedor(Band* b) {
   rotulo(b, QStringLiteral("lblLocalEntrega"), 2, y + 27, 90, tr("Local de Entrega:"));
   rotulo(b, QStringLiteral("lblValorTotal"), 125, y + 7, 70, tr("Valor Total:"));
   rotulo(b, QStringLiteral("lblPrazoEntrega"), 125, y + 12, 70, tr("Prazo Entrega:"));
-  for (int i = 0; i < 5; ++i) {
-    const double linha = y + 10.5 + 5 * i;
-    b->addShape(QStringLiteral("shpBranco%1").arg(i), QRectF(i == 1 ? 100 : 30, linha, i == 1 ? 20 : 90, 0.5),
-                Shape::HorizontalLine)->setLineColor(QColor(0x88, 0x88, 0x88));
+  // Blanks after "Pagamento:", "Entrega Local:", "Frete:" and "Local de Entrega:".
+  for (int i : {0, 2, 3, 4}) {
+    b->addShape(QStringLiteral("shpBranco%1").arg(i), QRectF(30, y + 10.5 + 5 * i, 90, 0.5), Shape::HorizontalLine)
+        ->setLineColor(QColor(0x88, 0x88, 0x88));
   }
   b->addShape(QStringLiteral("shpValorTotal"), QRectF(148, y + 10.5, 46, 0.5), Shape::HorizontalLine);
   b->addShape(QStringLiteral("shpPrazoEntrega"), QRectF(148, y + 15.5, 46, 0.5), Shape::HorizontalLine);
