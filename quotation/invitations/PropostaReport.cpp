@@ -104,7 +104,8 @@ void cabecalhoEmpresa(report::Report& r, Band* b) {
 }
 
 // The column heads: two lines on the printed form, one on the e-mailed one.
-void cabecalhoColunas(Band* b, bool email) {
+// `prefixo` tells the element names of a second copy apart.
+void cabecalhoColunas(Band* b, bool email, const QString& prefixo = QStringLiteral("lbl")) {
   b->setBackgroundColor(QColor(0xDD, 0xDD, 0xDD));
   b->setFrame({true, true, false, false, 0.2, Qt::black});
   struct Titulo {
@@ -123,11 +124,11 @@ void cabecalhoColunas(Band* b, bool email) {
   for (const Titulo& t : titulos) {
     const Qt::Alignment a = (t.direita ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignTop;
     if (t.cima && !email) {
-      Label* l = rotulo(b, QStringLiteral("lbl%1Cima").arg(QLatin1String(t.c.nome)), t.c.x, 0.5, t.c.w,
+      Label* l = rotulo(b, QStringLiteral("%1%2Cima").arg(prefixo, QLatin1String(t.c.nome)), t.c.x, 0.5, t.c.w,
                         tr(t.cima), true, 7);
       l->setAlignment(a);
     }
-    Label* l = rotulo(b, QStringLiteral("lbl%1").arg(QLatin1String(t.c.nome)), t.c.x, email ? 1 : 4, t.c.w,
+    Label* l = rotulo(b, prefixo + QLatin1String(t.c.nome), t.c.x, email ? 1 : 4, t.c.w,
                       tr(t.baixo), true, 7);
     l->setAlignment(a);
   }
@@ -232,6 +233,10 @@ report::Report* criaRelatorioProposta(db::Query* proposta, bool email, QObject* 
   report::Group* colunas = r->addGroup(QStringLiteral("grpColunas"), QStringLiteral("codigo_fornecedor"));
   cabecalhoColunas(colunas->header(email ? 6 : 8.5), email);
   linhaMaterial(*r, r->detail(kLinhaSemObs));
+  // The heads again at the top of every further page of a long form.
+  Band* continuacao = r->pageHeader(email ? 6 : 8.5);
+  cabecalhoColunas(continuacao, email, QStringLiteral("lblPg"));
+  continuacao->beforePrint = [r](Band&, bool& imprime) { imprime = r->pageNumber() > 1; };
   rodapePagina(r->pageFooter(7));
   return r;
 }
