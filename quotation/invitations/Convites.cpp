@@ -47,7 +47,11 @@ namespace {
 
 using db::Query;
 
-QString tr(const char* s) { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", s); }
+// The texts belong to the quotation detail's translation context.
+struct Textos {
+  Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
+};
+using T = Textos;
 
 // The link of the browser the detail belongs to.
 QString linkDoNavegador(TF_CotacaoCompraDetalhe& detalhe, const QString& id) {
@@ -196,10 +200,12 @@ Ganchos& ganchos() {
 }
 
 void ComboPropostaClick(TF_CotacaoCompraDetalhe& d, int n) {
-  const Aparencia a = aparencia(formatoDoSlot(d, n));
+  const FormatoEnvio formato = formatoDoSlot(d, n);
+  const Aparencia a = aparencia(formato);
   if (auto* b = d.componenteSlot<QPushButton>(QStringLiteral("btnEnviarProposta"), n)) {
-    i18n::FormTexts::applyCaption(b, a.legenda);
-    b->setToolTip(a.dica);
+    // Bound to the form's texts, so that a change of language keeps the format's.
+    d.texts().caption(b, [formato] { return aparencia(formato).legenda; });
+    d.texts().hint(b, [formato] { return aparencia(formato).dica; });
     b->setIcon(glifo(a.glifo));
   }
   if (auto* w = d.componenteSlot<QWidget>(QStringLiteral("btnCadastroPrazoPagamento"), n))
@@ -229,7 +235,7 @@ void btnEnviarPropostaClick(TF_CotacaoCompraDetalhe& d, int n) {
   QTemporaryDir pasta;
   QString anexo;
   if (formato == FormatoEnvio::Email) {
-    if (!pasta.isValid()) throw std::runtime_error(tr("Não foi possível criar a pasta temporária da proposta.").toStdString());
+    if (!pasta.isValid()) throw std::runtime_error(T::tr("Não foi possível criar a pasta temporária da proposta.").toStdString());
     const bool planilha = planilhaEscolhida(d, n);
     v.anexo = nomeAnexo(planilha);
     v.comAnexo = true;
@@ -271,15 +277,12 @@ void b_EnviarConviteClick(TF_CotacaoCompraDetalhe& d) {
 
 void EnviaNotificacao(TF_CotacaoCompraDetalhe& d, const TListaEntidades& destinatarios, const QString& anexo) {
   if (destinatarios.isEmpty()) {
-    ui::dialogs().warning(tr("ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."));
+    ui::dialogs().warning(T::tr("ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."));
     return;
   }
   TF_Notify composer(&d);
   composer.gerenciarNotificacoes(QStringLiteral("MORVA_MAT.PROCESSO_COMPRA"), destinatarios, true,
-                                 valor(consultaDoDetalhe(d, "Q_Dados_Empresa"), "codigo_empresa").isNull()
-                                     ? d.codigoEmpresa().toDouble()
-                                     : valor(consultaDoDetalhe(d, "Q_Dados_Empresa"), "codigo_empresa").toDouble(),
-                                 TF_Notify::kProcessoCompras);
+                                 d.codigoEmpresa().toDouble(), TF_Notify::kProcessoCompras);
   if (!anexo.isEmpty()) {
     TAnexo a;
     a.caminhoArquivo = anexo;

@@ -5,17 +5,21 @@
 namespace morva::quotation::convites {
 
 namespace {
-QString tr(const char* s) { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", s); }
+// The texts belong to the quotation detail's translation context.
+struct Textos {
+  Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
+};
+using T = Textos;
 }  // namespace
 
 Aparencia aparencia(FormatoEnvio formato) {
   switch (formato) {
     case FormatoEnvio::Impresso:
-      return {tr("Imprimir Proposta"), tr("Imprimir a Proposta Compra"), Glifo::Fax, true, false};
+      return {T::tr("Imprimir Proposta"), T::tr("Imprimir a Proposta Compra"), Glifo::Fax, true, false};
     case FormatoEnvio::Email:
-      return {tr("Enviar Proposta"), tr("Enviar por E-mail a Proposta Compra"), Glifo::Email, true, true};
+      return {T::tr("Enviar Proposta"), T::tr("Enviar por E-mail a Proposta Compra"), Glifo::Email, true, true};
     case FormatoEnvio::Web:
-      return {tr("Enviar Convite"), tr("Enviar Convite por E-mail da Proposta Compra"), Glifo::Web, false, false};
+      return {T::tr("Enviar Convite"), T::tr("Enviar Convite por E-mail da Proposta Compra"), Glifo::Web, false, false};
   }
   return {};
 }

@@ -108,6 +108,24 @@ QByteArray executa(const QString& programa, const QStringList& args) {
   return p.readAllStandardOutput();
 }
 
+// The detail of a process on screen with the invitation hooks, the scripted
+// dialogs and the driver of the modal windows; `mostra` runs the steps while
+// the detail is shown.
+struct Cena {
+  explicit Cena(std::chrono::milliseconds espera = ModalDriver::kDefaultGrace) : driver(espera) {}
+  ScriptedDialogService dialogs;
+  ConvitesInstalados ganchos;
+  ListaProcessos lista;
+  TF_CotacaoCompraDetalhe f;
+  ModalDriver driver;
+  bool mostra(int processo, std::function<void()> passos) {
+    if (!lista.vaiPara(processo)) return false;
+    quandoAberto(&f, std::move(passos));
+    f.AlteraRegistro(&lista.q);
+    return true;
+  }
+};
+
 }  // namespace
 
 class TestConvites : public QObject {
@@ -150,12 +168,7 @@ void TestConvites::propostaImpressa() {
   SESSAO_COMPRADOR(s);
   s.db.exec(processo(4101, {{1, "I", 0}}) +
             QStringLiteral("UPDATE morva.config_morva SET codigo_pais_empresa = %1;").arg(pais));
-  ScriptedDialogService dialogs;
-  ConvitesInstalados ganchos;
-  ListaProcessos lista;
-  QVERIFY(lista.vaiPara(4101));
-  TF_CotacaoCompraDetalhe f;
-  ModalDriver driver;
+  Cena c;
   QString texto, legenda;
   int paginas = 0;
   bool prazoVisivel = false, anexoVisivel = true;
@@ -168,20 +181,19 @@ void TestConvites::propostaImpressa() {
     paginas = p->report()->document()->pageCount();
     texto = textoDoDocumento(*p->report()->document());
   };
-  driver.expect("TF_Preview", lePreview);
-  driver.expect("TF_Preview", [](QWidget*) {});
-  quandoAberto(&f, [&] {
-    auto* b = ctl<QPushButton>(&f, "btnEnviarProposta_1");
+  c.driver.expect("TF_Preview", lePreview);
+  c.driver.expect("TF_Preview", [](QWidget*) {});
+  QVERIFY(c.mostra(4101, [&] {
+    auto* b = ctl<QPushButton>(&c.f, "btnEnviarProposta_1");
     legenda = b->text();
-    prazoVisivel = !ctl<QWidget>(&f, "btnCadastroPrazoPagamento_1")->isHidden();
-    anexoVisivel = !ctl<QWidget>(&f, "cmbFormatoAnexo_1")->isHidden();
+    prazoVisivel = !ctl<QWidget>(&c.f, "btnCadastroPrazoPagamento_1")->isHidden();
+    anexoVisivel = !ctl<QWidget>(&c.f, "cmbFormatoAnexo_1")->isHidden();
     b->click();
     xminAntes = s.db.scalar(xmin).toString();
     b->click();  // a second time: nothing stored again
     xminDepois = s.db.scalar(xmin).toString();
-  });
-  f.AlteraRegistro(&lista.q);
-  QCOMPARE(driver.pending(), 0);
+  }));
+  QCOMPARE(c.driver.pending(), 0);
   QCOMPARE(legenda, QString("Imprimir Proposta"));
   QVERIFY(prazoVisivel);
   QVERIFY(!anexoVisivel);
@@ -203,7 +215,7 @@ void TestConvites::propostaImpressa() {
            1);
   QCOMPARE(xminDepois, xminAntes);
   QVERIFY(notificacoes(s.db).isEmpty());
-  QVERIFY(dialogs.messageTexts().isEmpty());
+  QVERIFY(c.dialogs.messageTexts().isEmpty());
 }
 
 // "Enviar Proposta" of an e-mail participant: the composer gets the
@@ -221,32 +233,26 @@ void TestConvites::propostaPorEmail() {
   QFETCH(QString, arquivo);
   SESSAO_COMPRADOR(s);
   s.db.exec(processo(4102, {{2, "I", 0}, {1, "E", 0}}));
-  ScriptedDialogService dialogs;
-  dialogs.answer(QMessageBox::Yes);
-  ConvitesInstalados ganchos;
-  ListaProcessos lista;
-  QVERIFY(lista.vaiPara(4102));
-  TF_CotacaoCompraDetalhe f;
-  ModalDriver driver;
+  Cena c;
+  c.dialogs.answer(QMessageBox::Yes);
   QStringList anexos;
   QString caminho, legenda;
   bool anexoVisivel = false, existiaNoEnvio = false;
-  driver.expect("TF_Notify", [&](QWidget* w) {
+  c.driver.expect("TF_Notify", [&](QWidget* w) {
     auto* n = static_cast<TF_Notify*>(w);
     for (int i = 0; i < n->lvAnexos->topLevelItemCount(); ++i) anexos << n->lvAnexos->topLevelItem(i)->text(0);
     if (n->listaAnexos.count() == 1) caminho = n->listaAnexos.objeto(0)->caminhoArquivo.toString();
     existiaNoEnvio = QFile::exists(caminho);
     n->btnEnviar->click();
   });
-  quandoAberto(&f, [&] {
-    legenda = ctl<QPushButton>(&f, "btnEnviarProposta_2")->text();
-    auto* formato = ctl<QComboBox>(&f, "cmbFormatoAnexo_2");
+  QVERIFY(c.mostra(4102, [&] {
+    legenda = ctl<QPushButton>(&c.f, "btnEnviarProposta_2")->text();
+    auto* formato = ctl<QComboBox>(&c.f, "cmbFormatoAnexo_2");
     anexoVisivel = !formato->isHidden();
     formato->setCurrentIndex(planilha ? 1 : 0);
-    ctl<QPushButton>(&f, "btnEnviarProposta_2")->click();
-  });
-  f.AlteraRegistro(&lista.q);
-  QCOMPARE(driver.pending(), 0);
+    ctl<QPushButton>(&c.f, "btnEnviarProposta_2")->click();
+  }));
+  QCOMPARE(c.driver.pending(), 0);
   QCOMPARE(legenda, QString("Enviar Proposta"));
   QVERIFY(anexoVisivel);
   QCOMPARE(anexos, QStringList{arquivo});
@@ -256,21 +262,21 @@ void TestConvites::propostaPorEmail() {
 
   const QStringList fila = notificacoes(s.db);
   QCOMPARE(fila.size(), 1);
-  const QStringList c = fila[0].split(u'|');
-  QCOMPARE(c[0], QString("2"));
-  QCOMPARE(c[1], QString("E"));
-  QCOMPARE(c[2], QString("compras@morva.example"));
-  QCOMPARE(c[3], QString("compras1@fornecedor.example;cotacao1@fornecedor.example"));
-  QCOMPARE(c[4], QString("Solicitação de cotação - Processo 2024/4102 - MORVA ALIMENTOS S.A."));
-  QVERIFY2(c[5].startsWith("Prezado(a) VENDEDOR 99001,"), qPrintable(c[5]));
-  QVERIFY2(c[5].contains("a FORNECEDOR TESTE 99001 a apresentar proposta para os materiais do processo de compra "
+  const QStringList col = fila[0].split(u'|');
+  QCOMPARE(col[0], QString("2"));
+  QCOMPARE(col[1], QString("E"));
+  QCOMPARE(col[2], QString("compras@morva.example"));
+  QCOMPARE(col[3], QString("compras1@fornecedor.example;cotacao1@fornecedor.example"));
+  QCOMPARE(col[4], QString("Solicitação de cotação - Processo 2024/4102 - MORVA ALIMENTOS S.A."));
+  QVERIFY2(col[5].startsWith("Prezado(a) VENDEDOR 99001,"), qPrintable(col[5]));
+  QVERIFY2(col[5].contains("a FORNECEDOR TESTE 99001 a apresentar proposta para os materiais do processo de compra "
                          "2024/4102, relacionados no arquivo " + arquivo + "."),
-           qPrintable(c[5]));
-  QVERIFY(!c[5].contains(u'<'));
-  QCOMPARE(c[6], QString("0"));
-  QCOMPARE(c[8], QString("990001"));
-  QCOMPARE(c[9], QString("1"));
-  QCOMPARE(c[10], QString("COMPRADOR1"));
+           qPrintable(col[5]));
+  QVERIFY(!col[5].contains(u'<'));
+  QCOMPARE(col[6], QString("0"));
+  QCOMPARE(col[8], QString("990001"));
+  QCOMPARE(col[9], QString("1"));
+  QCOMPARE(col[10], QString("COMPRADOR1"));
   QCOMPARE(s.db.scalar("SELECT enviou_proposta FROM morva_mat.cotacao_compra_fornecedor WHERE codigo_fornecedor = 99001")
                .toInt(),
            1);
@@ -330,16 +336,10 @@ void TestConvites::convitesSemSelecionados() {
   QList<std::tuple<int, const char*, int>> participantes{{2, "E", 1}, {3, "W", 1}};
   if (!formatoAberto.isEmpty()) participantes.prepend({1, "I", 0});
   s.db.exec(processo(4103, participantes));
-  ScriptedDialogService dialogs;
-  ConvitesInstalados ganchos;
-  ListaProcessos lista;
-  QVERIFY(lista.vaiPara(4103));
-  TF_CotacaoCompraDetalhe f;
-  ModalDriver driver(std::chrono::milliseconds(500));
-  quandoAberto(&f, [&] { ctl<QToolButton>(&f, "b_EnviarConvite")->click(); });
-  f.AlteraRegistro(&lista.q);
-  QCOMPARE(dialogs.messageTexts(), QStringList{"ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."});
-  QCOMPARE(driver.shown("TF_Notify"), 0);
+  Cena c(std::chrono::milliseconds(500));
+  QVERIFY(c.mostra(4103, [&] { ctl<QToolButton>(&c.f, "b_EnviarConvite")->click(); }));
+  QCOMPARE(c.dialogs.messageTexts(), QStringList{"ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."});
+  QCOMPARE(c.driver.shown("TF_Notify"), 0);
   QVERIFY(notificacoes(s.db).isEmpty());
   QCOMPARE(s.db.scalar("SELECT SUM(enviou_proposta) FROM morva_mat.cotacao_compra_fornecedor WHERE codigo_fornecedor > 99000").toInt(), 0);
 }
@@ -354,24 +354,18 @@ void TestConvites::convitesValoresComoDados() {
             QStringLiteral("UPDATE morva_mat.fornecedor SET razao_social = $$%1$$, nome_vendedor = '<LINK_COTACAO>'"
                            " WHERE codigo_fornecedor = 99002;")
                 .arg(nome));
-  ScriptedDialogService dialogs;
-  dialogs.answer(QMessageBox::Yes);
-  ConvitesInstalados ganchos;
-  ListaProcessos lista;
-  QVERIFY(lista.vaiPara(4104));
-  TF_CotacaoCompraDetalhe f;
-  ModalDriver driver;
+  Cena c;
+  c.dialogs.answer(QMessageBox::Yes);
   int anexos = -1;
   QString assunto;
-  driver.expect("TF_Notify", [&](QWidget* w) {
+  c.driver.expect("TF_Notify", [&](QWidget* w) {
     auto* n = static_cast<TF_Notify*>(w);
     anexos = n->listaAnexos.count();
     assunto = n->edtAssunto->text();
     n->btnEnviar->click();
   });
-  quandoAberto(&f, [&] { ctl<QToolButton>(&f, "b_EnviarConvite")->click(); });
-  f.AlteraRegistro(&lista.q);
-  QCOMPARE(driver.pending(), 0);
+  QVERIFY(c.mostra(4104, [&] { ctl<QToolButton>(&c.f, "b_EnviarConvite")->click(); }));
+  QCOMPARE(c.driver.pending(), 0);
   QCOMPARE(anexos, 0);
   QCOMPARE(assunto, QString("Solicitação de cotação - Processo <NUMERO_PROCESSO> - <RAZAO_SOCIAL_EMPRESA>"));
   const QStringList fila = notificacoes(s.db);
@@ -393,28 +387,22 @@ void TestConvites::semAutoTexto() {
   SESSAO_COMPRADOR(s);
   s.db.exec(processo(4105, {{1, "E", 0}}) +
             QStringLiteral("UPDATE morva_mat.parametro_materiais SET id_auto_texto_cotacao = NULL WHERE codigo_empresa = 1;"));
-  ScriptedDialogService dialogs;
-  dialogs.answer(QMessageBox::Yes);
-  ConvitesInstalados ganchos;
-  ListaProcessos lista;
-  QVERIFY(lista.vaiPara(4105));
-  TF_CotacaoCompraDetalhe f;
-  ModalDriver driver;
+  Cena c;
+  c.dialogs.answer(QMessageBox::Yes);
   QString assunto = QStringLiteral("?"), mensagem = QStringLiteral("?");
-  driver.expect("TF_Notify", [&](QWidget* w) {
+  c.driver.expect("TF_Notify", [&](QWidget* w) {
     auto* n = static_cast<TF_Notify*>(w);
     assunto = n->edtAssunto->text();
     mensagem = n->meMensagens->toPlainText();
     n->btnEnviar->click();
   });
-  quandoAberto(&f, [&] { ctl<QToolButton>(&f, "b_EnviarConvite")->click(); });
-  f.AlteraRegistro(&lista.q);
-  QCOMPARE(driver.pending(), 0);
+  QVERIFY(c.mostra(4105, [&] { ctl<QToolButton>(&c.f, "b_EnviarConvite")->click(); }));
+  QCOMPARE(c.driver.pending(), 0);
   QCOMPARE(assunto, QString());
   QCOMPARE(mensagem, QString());
-  QVERIFY2(dialogs.messageTexts().join('|').contains(
+  QVERIFY2(c.dialogs.messageTexts().join('|').contains(
                "É Necessário Informar uma Mensagem para a Entidade: 990001 - FORNECEDOR TESTE 99001!"),
-           qPrintable(dialogs.messageTexts().join('|')));
+           qPrintable(c.dialogs.messageTexts().join('|')));
   QVERIFY(notificacoes(s.db).isEmpty());
 }
 
@@ -431,28 +419,22 @@ void TestConvites::linkDoPortal() {
   SESSAO_COMPRADOR(s);
   s.db.exec(processo(4106, {{1, "W", 0}}) +
             QStringLiteral("UPDATE morva_mat.parametro_materiais SET utiliza_processo_web = 1 WHERE codigo_empresa = 1;"));
-  ScriptedDialogService dialogs;
-  dialogs.answer(QMessageBox::Yes);
-  ConvitesInstalados ganchos;
+  Cena c(std::chrono::milliseconds(500));
+  c.dialogs.answer(QMessageBox::Yes);
   QString pedido;
   morva::quotation::convites::ganchos().LinkPortal = [&](TF_CotacaoCompraDetalhe&, const QString& id) {
     pedido = id;
     return link;
   };
-  ListaProcessos lista;
-  QVERIFY(lista.vaiPara(4106));
-  TF_CotacaoCompraDetalhe f;
-  ModalDriver driver(std::chrono::milliseconds(500));
-  if (!link.isEmpty()) driver.expect("TF_Notify", [](QWidget* w) { static_cast<TF_Notify*>(w)->btnEnviar->click(); });
+  if (!link.isEmpty()) c.driver.expect("TF_Notify", [](QWidget* w) { static_cast<TF_Notify*>(w)->btnEnviar->click(); });
   QString legenda, formato;
   bool prazoVisivel = true;
-  quandoAberto(&f, [&] {
-    formato = ctl<QComboBox>(&f, "ComboProposta_1")->currentText();
-    legenda = ctl<QPushButton>(&f, "btnEnviarProposta_1")->text();
-    prazoVisivel = !ctl<QWidget>(&f, "btnCadastroPrazoPagamento_1")->isHidden();
-    ctl<QPushButton>(&f, "btnEnviarProposta_1")->click();
-  });
-  f.AlteraRegistro(&lista.q);
+  QVERIFY(c.mostra(4106, [&] {
+    formato = ctl<QComboBox>(&c.f, "ComboProposta_1")->currentText();
+    legenda = ctl<QPushButton>(&c.f, "btnEnviarProposta_1")->text();
+    prazoVisivel = !ctl<QWidget>(&c.f, "btnCadastroPrazoPagamento_1")->isHidden();
+    ctl<QPushButton>(&c.f, "btnEnviarProposta_1")->click();
+  }));
   QCOMPARE(formato, QString("Web"));
   QCOMPARE(legenda, QString("Enviar Convite"));
   QVERIFY(!prazoVisivel);
@@ -462,17 +444,17 @@ void TestConvites::linkDoPortal() {
   const int enviou = s.db.scalar("SELECT enviou_proposta FROM morva_mat.cotacao_compra_fornecedor "
                                  "WHERE codigo_fornecedor = 99001").toInt();
   if (link.isEmpty()) {
-    QCOMPARE(driver.shown("TF_Notify"), 0);
+    QCOMPARE(c.driver.shown("TF_Notify"), 0);
     QVERIFY(fila.isEmpty());
     QCOMPARE(enviou, 0);
-    QVERIFY(dialogs.messageTexts().isEmpty());
+    QVERIFY(c.dialogs.messageTexts().isEmpty());
     return;
   }
-  QCOMPARE(driver.pending(), 0);
+  QCOMPARE(c.driver.pending(), 0);
   QCOMPARE(fila.size(), 1);
-  const QStringList c = fila[0].split(u'|');
-  QCOMPARE(c[4], QString("Convite para cotação on-line - Processo 2024/4106 - MORVA ALIMENTOS S.A."));
-  QVERIFY2(c[5].contains("no nosso portal de cotações:\n" + link + "\n"), qPrintable(c[5]));
+  const QStringList col = fila[0].split(u'|');
+  QCOMPARE(col[4], QString("Convite para cotação on-line - Processo 2024/4106 - MORVA ALIMENTOS S.A."));
+  QVERIFY2(col[5].contains("no nosso portal de cotações:\n" + link + "\n"), qPrintable(col[5]));
   QCOMPARE(s.db.scalar("SELECT COUNT(*) FROM morva.notificacao_anexo a JOIN morva.notificacao n USING (id_notificacao)"
                        " WHERE n.chave = 990001").toInt(),
            0);
