@@ -172,7 +172,8 @@ void TestConvites::propostaImpressa() {
   QString texto, legenda;
   int paginas = 0;
   bool prazoVisivel = false, anexoVisivel = true;
-  QString xminAntes, xminDepois;
+  QString xminAntes, xminDepois, dicaAntes, dicaDepois;
+  bool comFigura = false;
   const QString xmin = QStringLiteral(
       "SELECT CAST(xmin AS text) FROM morva_mat.cotacao_compra_fornecedor WHERE codigo_fornecedor = 99001");
   const auto lePreview = [&](QWidget* w) {
@@ -188,7 +189,10 @@ void TestConvites::propostaImpressa() {
     legenda = b->text();
     prazoVisivel = !ctl<QWidget>(&c.f, "btnCadastroPrazoPagamento_1")->isHidden();
     anexoVisivel = !ctl<QWidget>(&c.f, "cmbFormatoAnexo_1")->isHidden();
+    dicaAntes = ctl<QLabel>(&c.f, "imgFornecedor_1")->toolTip();
     b->click();
+    dicaDepois = ctl<QLabel>(&c.f, "imgFornecedor_1")->toolTip();
+    comFigura = !ctl<QLabel>(&c.f, "imgFornecedor_1")->pixmap().isNull();
     xminAntes = s.db.scalar(xmin).toString();
     b->click();  // a second time: nothing stored again
     xminDepois = s.db.scalar(xmin).toString();
@@ -214,6 +218,10 @@ void TestConvites::propostaImpressa() {
                .toInt(),
            1);
   QCOMPARE(xminDepois, xminAntes);
+  // The invited picture with its hint.
+  QCOMPARE(dicaAntes, QString());
+  QCOMPARE(dicaDepois, QString("Liberado para digitação de preços"));
+  QVERIFY(comFigura);
   QVERIFY(notificacoes(s.db).isEmpty());
   QVERIFY(c.dialogs.messageTexts().isEmpty());
 }
