@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <stdexcept>
+
 #include "framework/notify/TF_Notify.h"
 #include "framework/printing/TF_Preview.h"
 #include "platform/report/Document.h"
@@ -418,12 +420,15 @@ void TestConvites::semAutoTexto() {
 // portal's text; an empty link ends the command with nothing shown or stored.
 void TestConvites::linkDoPortal_data() {
   QTest::addColumn<QString>("link");
-  QTest::newRow("link") << "https://cotacoes.morva.example/proposta?token=abc";
-  QTest::newRow("empty link") << "";
+  QTest::addColumn<bool>("falha");
+  QTest::newRow("link") << "https://cotacoes.morva.example/proposta?token=abc" << false;
+  QTest::newRow("empty link") << "" << false;
+  QTest::newRow("link service fails") << "" << true;
 }
 
 void TestConvites::linkDoPortal() {
   QFETCH(QString, link);
+  QFETCH(bool, falha);
   SESSAO_COMPRADOR(s);
   s.db.exec(processo(4106, {{1, "W", 0}}) +
             QStringLiteral("UPDATE morva_mat.parametro_materiais SET utiliza_processo_web = 1 WHERE codigo_empresa = 1;"));
@@ -432,6 +437,7 @@ void TestConvites::linkDoPortal() {
   QString pedido;
   morva::quotation::convites::ganchos().LinkPortal = [&](TF_CotacaoCompraDetalhe&, const QString& id) {
     pedido = id;
+    if (falha) throw std::runtime_error("Erro ao comunicar com o servidor referente ao Processo WEB!");
     return link;
   };
   if (!link.isEmpty()) c.driver.expect("TF_Notify", [](QWidget* w) { static_cast<TF_Notify*>(w)->btnEnviar->click(); });
@@ -455,7 +461,9 @@ void TestConvites::linkDoPortal() {
     QCOMPARE(c.driver.shown("TF_Notify"), 0);
     QVERIFY(fila.isEmpty());
     QCOMPARE(enviou, 0);
-    QVERIFY(c.dialogs.messageTexts().isEmpty());
+    // An empty link ends the command silently; the service's failure is reported.
+    QCOMPARE(c.dialogs.messageTexts(),
+             falha ? QStringList{"Erro ao comunicar com o servidor referente ao Processo WEB!"} : QStringList{});
     return;
   }
   QCOMPARE(c.driver.pending(), 0);
