@@ -1,0 +1,68 @@
+// Takes pictures of the observations dialog of demo process 101's participant
+// 109, of the material details dialog of its cable (each of its three pages)
+// and writes the participant's observations report as a PDF, for a look at
+// the screens:
+//   QT_QPA_PLATFORM=offscreen shot_historico /tmp/shots
+//   (observacao.png, detalhes_1.png .. detalhes_3.png, observacao.pdf)
+// Needs MORVA_TEST_PGHOST / MORVA_TEST_PGPORT (a private cluster).
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "framework/printing/TF_Preview.h"
+#include "platform/report/Report.h"
+#include "platform/ui/testing/ScriptedDialogService.h"
+#include "quotation/history/TF_CotacaoCompraObservacao.h"
+#include "quotation/history/TF_CotacaoCompraUltimasCompras.h"
+#include "tests/quotation/history/HistoricoFixture.h"
+
+using namespace morva::test;
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QDir pasta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  SessaoComprador s;
+  if (!s.db.isValid()) {
+    qCritical("%s", qPrintable(s.db.error()));
+    return 1;
+  }
+  GanchosHistorico ganchos;
+  morva::ui::testing::ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  if (!lista.vaiPara(101)) return 1;
+  bool ok = true;
+  TF_CotacaoCompraDetalhe f;
+  quandoAberto(&f, [&] {
+    int slot = 0;
+    for (int n = 1; n <= f.NumeroFornecedores(); ++n)
+      if (f.QueryFornecedor(n)->fieldByName(QStringLiteral("codigo_fornecedor")).asInteger() == 109) slot = n;
+    quandoEmExecucao<TF_CotacaoCompraObservacao>([&](TF_CotacaoCompraObservacao* d) {
+      d->resize(1000, 620);
+      QApplication::processEvents();
+      ok = d->grab().save(pasta.filePath(QStringLiteral("observacao.png"))) && ok;
+      quandoEmExecucao<TF_Preview>([&](TF_Preview* p) {
+        p->report()->exportPdf(pasta.filePath(QStringLiteral("observacao.pdf")));
+        p->B_SairClick();
+      });
+      controle<QToolButton>(d, "B_Imprime")->click();
+    });
+    f.componenteSlot<QToolButton>(QStringLiteral("btnObservacao"), slot)->click();
+
+    f.material()->locate(QStringLiteral("codigo_material"), 30010.0);
+    quandoEmExecucao<TF_CotacaoCompraUltimasCompras>([&](TF_CotacaoCompraUltimasCompras* d) {
+      d->setWindowState(Qt::WindowNoState);
+      d->resize(1000, 520);
+      auto* paginas = controle<QTabWidget>(d, "PageControl1");
+      for (int i = 0; i < paginas->count(); ++i) {
+        paginas->setCurrentIndex(i);
+        QApplication::processEvents();
+        ok = d->grab().save(pasta.filePath(QStringLiteral("detalhes_%1.png").arg(i + 1))) && ok;
+      }
+    });
+    f.UltimasComprasClick();
+  });
+  f.AlteraRegistro(&lista.q);
+  for (const QString& m : dialogs.messageTexts()) qWarning("message: %s", qPrintable(m));
+  return ok ? 0 : 1;
+}
