@@ -96,27 +96,27 @@ void TestHistoricoCotacao::historicoVazio() {
 // compared as numbers; the winner mark and the justification's date and
 // user are not logged here.
 void TestHistoricoCotacao::logDasPropostas_data() {
-  QTest::addColumn<QString>("alteracao");
+  QTest::addColumn<QStringList>("alteracoes");
   QTest::addColumn<QStringList>("log");
-  QTest::newRow("a unit price") << QStringLiteral("valor_unitario = 2.50, valor_total = 25")
+  QTest::newRow("a unit price") << QStringList{"valor_unitario = 2.50, valor_total = 25"}
                                 << QStringList{"COMPRADOR1|VALOR_UNITARIO|0|2.5", "COMPRADOR1|VALOR_TOTAL|0|25"};
-  QTest::newRow("the same number written otherwise") << QStringLiteral("quantidade = 10.000, quantidade_compra = 10.0")
+  QTest::newRow("the same number written otherwise") << QStringList{"quantidade = 10.000, quantidade_compra = 10.0"}
                                                      << QStringList{};
-  QTest::newRow("the winner mark") << QStringLiteral("vencedor = 1") << QStringList{};
+  QTest::newRow("the winner mark") << QStringList{"vencedor = 1"} << QStringList{};
   QTest::newRow("a brand, then none")
-      << QStringLiteral("marca = 'SKF'; UPDATE morva_mat.cotacao_compra_material SET marca = NULL WHERE %1")
+      << QStringList{"marca = 'SKF'", "marca = NULL"}
       << QStringList{"COMPRADOR1|MARCA|<null>|SKF", "COMPRADOR1|MARCA|SKF|<null>"};
   QTest::newRow("a justification with its date and user")
-      << QStringLiteral("justificativa_quantidade = 'FALTA NO FORNECEDOR', data_justificativa_qtd = LOCALTIMESTAMP(0),"
-                        " usuario_justificativa_qtd = 'COMPRADOR1', quantidade_compra = 8")
+      << QStringList{"justificativa_quantidade = 'FALTA NO FORNECEDOR', data_justificativa_qtd = LOCALTIMESTAMP(0),"
+                     " usuario_justificativa_qtd = 'COMPRADOR1', quantidade_compra = 8"}
       << QStringList{"COMPRADOR1|QUANTIDADE_COMPRA|10|8", "COMPRADOR1|JUSTIFICATIVA_QUANTIDADE|<null>|FALTA NO FORNECEDOR"};
   QTest::newRow("kind of tax and lead time")
-      << QStringLiteral("tipo_imposto = 'V', prazo_entrega = 15")
+      << QStringList{"tipo_imposto = 'V', prazo_entrega = 15"}
       << QStringList{"COMPRADOR1|TIPO_IMPOSTO|P|V", "COMPRADOR1|PRAZO_ENTREGA|0|15"};
 }
 
 void TestHistoricoCotacao::logDasPropostas() {
-  QFETCH(QString, alteracao);
+  QFETCH(QStringList, alteracoes);
   QFETCH(QStringList, log);
   SESSAO_COMPRADOR(s);
   s.db.exec(morva::test::sqlProcesso(kProcesso) + morva::test::sqlSolicitacao(kProcesso, 19011, 1, 10) +
@@ -125,13 +125,12 @@ void TestHistoricoCotacao::logDasPropostas() {
       "id_cotacao_compra_material = (SELECT m.id_cotacao_compra_material FROM morva_mat.cotacao_compra_material m"
       " JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor)"
       " WHERE f.codigo_fornecedor = 99001 AND m.codigo_material = 99101)");
-  // The buyer's own session, as the screens write.
-  if (alteracao.startsWith(QLatin1String("vencedor"))) {
-    // The winner mark is the routines' (the buyer may not write it).
-    s.db.exec(QStringLiteral("UPDATE morva_mat.cotacao_compra_material SET %1 WHERE %2").arg(alteracao, linha));
-  } else {
-    const QString texto = alteracao.contains(QLatin1String("%1")) ? alteracao.arg(linha) : alteracao;
-    s.conn->execute(QStringLiteral("UPDATE morva_mat.cotacao_compra_material SET %1 WHERE %2").arg(texto, linha));
+  for (const QString& alteracao : alteracoes) {
+    const QString sql = QStringLiteral("UPDATE morva_mat.cotacao_compra_material SET %1 WHERE %2").arg(alteracao, linha);
+    // The buyer's own session, as the screens write; the winner mark is the
+    // routines' (the buyer may not write it).
+    if (alteracao.startsWith(QLatin1String("vencedor"))) s.db.exec(sql);
+    else s.conn->execute(sql);
   }
   QCOMPARE(s.db.rows(sqlLog()), log);
 }

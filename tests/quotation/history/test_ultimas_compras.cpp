@@ -4,6 +4,7 @@
 // quantity differs, whose justification "Alterar Remessa" changes through
 // the justification dialog.
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
