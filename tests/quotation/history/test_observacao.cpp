@@ -79,7 +79,7 @@ QString sqlNotas() {
              "  JOIN morva_mat.cotacao_compra_material m USING (id_cotacao_compra_material)"
              "  JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor)"
              "  JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra)"
-             " WHERE c.numero_processo = %1 AND f.codigo_fornecedor = 99001 ORDER BY l.id_cotacao_compra_material_log")
+             " WHERE c.numero_processo = %1 AND f.codigo_fornecedor = 99001 ORDER BY l.data_alteracao")
       .arg(kProcesso);
 }
 
@@ -226,11 +226,11 @@ void TestObservacao::notaEditadaNaGradeGravadaAoSairDaLinha() {
     controle<QPlainTextEdit>(d, "DBMemo1")->setFocus();  // leaving the grid posts it
   });
   QVERIFY(v.aberto);
-  QCOMPARE(depoisDaPrimeira, QStringLiteral("VALOR_UNITARIO|") + notaLonga() +
-                                 QStringLiteral(";MARCA|marca confirmada;PRAZO_ENTREGA|<sem>"));
-  QCOMPARE(s.db.rows(sqlNotas()), (QStringList{QStringLiteral("VALOR_UNITARIO|NOVO INICIO") + notaLonga().mid(250),
-                                               QStringLiteral("MARCA|marca confirmada"),
-                                               QStringLiteral("PRAZO_ENTREGA|<sem>")}));
+  QCOMPARE(depoisDaPrimeira, QStringLiteral("PRAZO_ENTREGA|<sem>;VALOR_UNITARIO|") + notaLonga() +
+                                 QStringLiteral(";MARCA|marca confirmada"));
+  QCOMPARE(s.db.rows(sqlNotas()), (QStringList{QStringLiteral("PRAZO_ENTREGA|<sem>"),
+                                               QStringLiteral("VALOR_UNITARIO|NOVO INICIO") + notaLonga().mid(250),
+                                               QStringLiteral("MARCA|marca confirmada")}));
   QCOMPARE(dialogos.messageTexts(), QStringList{});
 }
 

@@ -180,9 +180,14 @@ void TestUltimasCompras::quantidadesAjustadasEAlterarRemessa() {
   QCOMPARE(s.db.rows(QStringLiteral(
                "SELECT l.usuario, l.valor_anterior, l.valor_atual FROM morva_mat.cotacao_compra_material_log l"
                "  JOIN morva_mat.cotacao_compra_material m USING (id_cotacao_compra_material)"
-               " WHERE l.nome_campo = 'JUSTIFICATIVA_QUANTIDADE' AND l.usuario = 'COMPRADOR1'")),
-           QStringList{QStringLiteral("COMPRADOR1|SOMENTE 8 EM ESTOQUE NO FORNECEDOR|"
-                                      "O FORNECEDOR ENTREGA 8 AGORA E 2 NO PROXIMO MES")});
+               "  JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor)"
+               "  JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra)"
+               " WHERE l.nome_campo = 'JUSTIFICATIVA_QUANTIDADE' AND c.numero_processo = %1"
+               " ORDER BY l.id_cotacao_compra_material_log")
+                         .arg(kProcesso)),
+           (QStringList{QStringLiteral("POSTGRES|<null>|SOMENTE 8 EM ESTOQUE NO FORNECEDOR"),  // the fixture's
+                        QStringLiteral("COMPRADOR1|SOMENTE 8 EM ESTOQUE NO FORNECEDOR|"
+                                       "O FORNECEDOR ENTREGA 8 AGORA E 2 NO PROXIMO MES")}));
 }
 
 // Every participant offers the quantity: the page is empty and the button
