@@ -36,7 +36,7 @@ const QColor kCorEditavel(255, 255, 183);
 TF_CotacaoCompraObservacao::TF_CotacaoCompraObservacao(QWidget* parent) : TF_DetailGrid2(parent) {
   setObjectName(QStringLiteral("F_CotacaoCompraObservacao"));
   texts().caption(this, [] { return tr("Observações e Histórico"); });
-  resize(900, 600);
+  resize(1100, 620);
   // No participant is created here.
   B_Novo->setEnabled(false);
   B_Novo->hide();
@@ -77,9 +77,9 @@ TF_CotacaoCompraObservacao::TF_CotacaoCompraObservacao(QWidget* parent) : TF_Det
   (new QVBoxLayout(gbHistorico))->addWidget(cxGridHistorico);
   m_grade = new morva::ui::GridAdapter(cxGridHistorico, Q_Historico);
   m_grade->addColumn(k("nome_material"), [] { return tr("Material"); }).width = 220;
-  m_grade->addColumn(k("data_alteracao"), [] { return tr("Data"); }).width = 110;
-  m_grade->addColumn(k("usuario"), [] { return tr("Usuário"); }).width = 90;
-  m_grade->addColumn(k("nome_campo"), [] { return tr("Campo"); }).width = 130;
+  m_grade->addColumn(k("data_alteracao"), [] { return tr("Data"); }).width = 125;
+  m_grade->addColumn(k("usuario"), [] { return tr("Usuário"); }).width = 105;
+  m_grade->addColumn(k("nome_campo"), [] { return tr("Campo"); }).width = 185;
   m_grade->addColumn(k("valor_anterior"), [] { return tr("Valor Anterior"); }).width = 90;
   m_grade->addColumn(k("valor_atual"), [] { return tr("Valor Novo"); }).width = 90;
   for (int i = 0; i < m_grade->columnCount(); ++i) m_grade->column(i).readOnly = true;

@@ -1,5 +1,6 @@
 // Takes pictures of the observations dialog of demo process 101's participant
-// 109, of the material details dialog of its cable (each of its three pages)
+// 109, of the material details dialog (the bearing's receipts and stock, the
+// cable's adjusted quantity)
 // and writes the participant's observations report as a PDF, for a look at
 // the screens:
 //   QT_QPA_PLATFORM=offscreen shot_historico /tmp/shots
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= f.NumeroFornecedores(); ++n)
       if (f.QueryFornecedor(n)->fieldByName(QStringLiteral("codigo_fornecedor")).asInteger() == 109) slot = n;
     quandoEmExecucao<TF_CotacaoCompraObservacao>([&](TF_CotacaoCompraObservacao* d) {
-      d->resize(1000, 620);
+      d->resize(1150, 620);
       QApplication::processEvents();
       ok = d->grab().save(pasta.filePath(QStringLiteral("observacao.png"))) && ok;
       quandoEmExecucao<TF_Preview>([&](TF_Preview* p) {
@@ -49,18 +50,23 @@ int main(int argc, char** argv) {
     });
     f.componenteSlot<QToolButton>(QStringLiteral("btnObservacao"), slot)->click();
 
-    f.material()->locate(QStringLiteral("codigo_material"), 30010.0);
-    quandoEmExecucao<TF_CotacaoCompraUltimasCompras>([&](TF_CotacaoCompraUltimasCompras* d) {
-      d->setWindowState(Qt::WindowNoState);
-      d->resize(1000, 520);
-      auto* paginas = controle<QTabWidget>(d, "PageControl1");
-      for (int i = 0; i < paginas->count(); ++i) {
-        paginas->setCurrentIndex(i);
-        QApplication::processEvents();
-        ok = d->grab().save(pasta.filePath(QStringLiteral("detalhes_%1.png").arg(i + 1))) && ok;
-      }
-    });
-    f.UltimasComprasClick();
+    // The bearing's receipts and its two warehouses; the cable's short delivery.
+    const auto detalhes = [&](double material, int primeira, int ultima) {
+      f.material()->locate(QStringLiteral("codigo_material"), material);
+      quandoEmExecucao<TF_CotacaoCompraUltimasCompras>([&, primeira, ultima](TF_CotacaoCompraUltimasCompras* d) {
+        d->setWindowState(Qt::WindowNoState);
+        d->resize(1000, 520);
+        auto* paginas = controle<QTabWidget>(d, "PageControl1");
+        for (int i = primeira; i <= ultima; ++i) {
+          paginas->setCurrentIndex(i - 1);
+          QApplication::processEvents();
+          ok = d->grab().save(pasta.filePath(QStringLiteral("detalhes_%1.png").arg(i))) && ok;
+        }
+      });
+      f.UltimasComprasClick();
+    };
+    detalhes(30001, 1, 2);
+    detalhes(30010, 3, 3);
   });
   f.AlteraRegistro(&lista.q);
   for (const QString& m : dialogs.messageTexts()) qWarning("message: %s", qPrintable(m));
