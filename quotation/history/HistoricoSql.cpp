@@ -7,23 +7,33 @@ namespace morva::quotation::historico {
 
 using db::sqlLines;
 
-QStringList sqlHistorico() {
-  return sqlLines(uR"sql(
-SELECT M.nome AS nome_material,
+namespace {
+
+// The change-log rows of the proposal rows of :id_cotacao_compra_fornecedor
+// (columns, tables and condition, no ordering), the note as `observacao` says.
+QString logDoParticipante(const QString& observacao) {
+  return QStringLiteral(R"sql(M.nome AS nome_material,
        L.id_cotacao_compra_material_log,
        L.data_alteracao,
        CASE L.usuario WHEN 'MORVA_WEB' THEN 'Fornecedor' ELSE L.usuario END AS usuario,
        L.nome_campo,
        L.valor_anterior,
        L.valor_atual,
-       substr(L.observacao,1,250) AS observacao,
+       %1 AS observacao,
        CM.id_cotacao_compra_fornecedor
   FROM morva_mat.cotacao_compra_material_log L
   JOIN morva_mat.cotacao_compra_material CM ON CM.id_cotacao_compra_material = L.id_cotacao_compra_material
   JOIN morva_mat.material M ON M.codigo_material = CM.codigo_material
- WHERE CM.id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor
- ORDER BY M.nome, L.data_alteracao, L.id_cotacao_compra_material_log
-)sql");
+ WHERE CM.id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor)sql")
+      .arg(observacao);
+}
+
+}  // namespace
+
+QStringList sqlHistorico() {
+  const QString sql = QStringLiteral("SELECT ") + logDoParticipante(QStringLiteral("substr(L.observacao,1,250)")) +
+                      QStringLiteral("\n ORDER BY M.nome, L.data_alteracao, L.id_cotacao_compra_material_log");
+  return sqlLines(sql);
 }
 
 QStringList sqlGravaObservacaoHistorico() {
@@ -39,22 +49,9 @@ where
 }
 
 QStringList sqlRelatorio() {
-  return sqlLines(uR"sql(
-SELECT V.*
-  FROM (SELECT 1 AS quebra,
-               M.nome AS nome_material,
-               L.id_cotacao_compra_material_log,
-               L.data_alteracao,
-               CASE L.usuario WHEN 'MORVA_WEB' THEN 'Fornecedor' ELSE L.usuario END AS usuario,
-               L.nome_campo,
-               L.valor_anterior,
-               L.valor_atual,
-               L.observacao,
-               CM.id_cotacao_compra_fornecedor
-          FROM morva_mat.cotacao_compra_material_log L
-          JOIN morva_mat.cotacao_compra_material CM ON CM.id_cotacao_compra_material = L.id_cotacao_compra_material
-          JOIN morva_mat.material M ON M.codigo_material = CM.codigo_material
-         WHERE CM.id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor
+  // Section 1 is the log with whole notes; 2 and 3 one row each.
+  const QString sql = QStringLiteral("SELECT V.*\n  FROM (SELECT 1 AS quebra, ") +
+                      logDoParticipante(QStringLiteral("L.observacao")) + QStringLiteral(R"sql(
         UNION ALL
         SELECT 2, NULL, 0, LOCALTIMESTAMP(0), NULL, NULL, NULL, NULL, F.observacao, F.id_cotacao_compra_fornecedor
           FROM morva_mat.cotacao_compra_fornecedor F
@@ -66,29 +63,34 @@ SELECT V.*
          WHERE F.id_cotacao_compra_fornecedor = :id_cotacao_compra_fornecedor) V
  ORDER BY V.quebra, V.nome_material, V.data_alteracao, V.id_cotacao_compra_material_log
 )sql");
+  return sqlLines(sql);
 }
 
 QStringList sqlHistoricoCotacao() {
   // The values are kept as text: a blank one reads 0, a number reads as
   // the number, anything else as it was written (it never stops the list).
-  return sqlLines(uR"sql(
+  const auto valor = [](const char* coluna) {
+    return QStringLiteral(
+               "CASE WHEN TRIM(COALESCE(H.%1, '')) = '' THEN '0'\n"
+               "                    WHEN TRIM(H.%1) ~ '^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$'\n"
+               "                      THEN CAST(trim_scale(CAST(TRIM(H.%1) AS numeric)) AS varchar)\n"
+               "                    ELSE TRIM(H.%1) END AS %1")
+        .arg(QLatin1String(coluna));
+  };
+  const QString sql = QStringLiteral(R"sql(
 SELECT /*PRG# 8477*/ TMP.*
   FROM (SELECT H.DATA_ALTERACAO,
                H.USUARIO,
                H.NOME_CAMPO,
-               CASE WHEN TRIM(COALESCE(H.VALOR_ANTERIOR, '')) = '' THEN '0'
-                    WHEN TRIM(H.VALOR_ANTERIOR) ~ '^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$'
-                      THEN CAST(trim_scale(CAST(TRIM(H.VALOR_ANTERIOR) AS numeric)) AS varchar)
-                    ELSE TRIM(H.VALOR_ANTERIOR) END AS VALOR_ANTERIOR,
-               CASE WHEN TRIM(COALESCE(H.VALOR_ATUAL, '')) = '' THEN '0'
-                    WHEN TRIM(H.VALOR_ATUAL) ~ '^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$'
-                      THEN CAST(trim_scale(CAST(TRIM(H.VALOR_ATUAL) AS numeric)) AS varchar)
-                    ELSE TRIM(H.VALOR_ATUAL) END AS VALOR_ATUAL,
+               %1,
+               %2,
                H.ID_COTACAO_COMPRA
           FROM MORVA_MAT.HIST_ALT_COTACAO_COMPRA H
          WHERE H.ID_COTACAO_COMPRA = :ID_COTACAO_COMPRA) TMP
  ORDER BY TMP.DATA_ALTERACAO DESC
-)sql");
+)sql")
+                          .arg(valor("VALOR_ANTERIOR"), valor("VALOR_ATUAL"));
+  return sqlLines(sql);
 }
 
 QStringList sqlUltimasCompras() {
