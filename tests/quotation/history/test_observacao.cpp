@@ -145,6 +145,7 @@ private slots:
   void nenhumaLinhaAcrescentadaOuExcluidaNoBanco();
   void participanteEncerradoSomenteLeituraMasImprime();
   void semHistoricoImprimeAsDuasObservacoes();
+  void cotacaoComVencedorImprimeSemGravar();
   void precoDigitadoNoDetalheEntraNoHistorico();
   void observacaoDaPropostaGravada();
 };
@@ -296,6 +297,22 @@ void TestObservacao::semHistoricoImprimeAsDuasObservacoes() {
   QVERIFY2(!t.contains(QStringLiteral("Histórico Alterações Materiais")), qPrintable(t));
   QVERIFY(t.indexOf(QStringLiteral("Observações Fornecedor")) > t.indexOf(QStringLiteral("Observações Proposta")));
   QVERIFY(t.indexOf(QStringLiteral("Observações Proposta")) >= 0);
+}
+
+// Once the quotation has a winner the participant cannot be stored; printing
+// an unchanged participant stores nothing and so is not refused.
+void TestObservacao::cotacaoComVencedorImprimeSemGravar() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(fixture() + QStringLiteral("UPDATE morva_mat.cotacao_compra_material SET vencedor = 1"
+                                       " WHERE codigo_material = 99101 AND id_cotacao_compra_fornecedor ="
+                                       " (SELECT id_cotacao_compra_fornecedor FROM morva_mat.cotacao_compra_fornecedor"
+                                       "   WHERE codigo_fornecedor = 99001);"));
+  GanchosHistorico ganchos;
+  ScriptedDialogService dialogos;
+  const Visto v = abreObservacoes(1, imprime);
+  QVERIFY(v.aberto);
+  QVERIFY2(espremido(v.impresso).contains(QStringLiteral("Fornecedor: FORNECEDOR TESTE 99001")), qPrintable(v.impresso));
+  QCOMPARE(dialogos.messageTexts(), QStringList{});
 }
 
 // A unit price keyed in the detail is in the participant's log with the
