@@ -90,61 +90,62 @@ TF_CotacaoCompraUltimasCompras::TF_CotacaoCompraUltimasCompras(TF_CotacaoCompraD
   PageControl1 = new QTabWidget(clientArea());
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
-  auto* tsUltimasCompras = new QWidget;
-  tsUltimasCompras->setObjectName(QStringLiteral("tsUltimasCompras"));
-  cxGridUltimasCompras = grade(tsUltimasCompras, "cxGridUltimasCompras");
-  auto* gUltimas = new morva::ui::GridAdapter(cxGridUltimasCompras, Q_UltimasCompras);
-  gUltimas->addColumn(k("data"), [] { return tr("Data"); }).width = 90;
-  gUltimas->addColumn(k("codigo_empresa"), [] { return tr("Empresa"); }).width = 70;
-  gUltimas->addColumn(k("nota_entrada"), [] { return tr("Nota Entrada"); }).width = 100;
-  gUltimas->addColumn(k("quantidade_conversao"), [] { return tr("Quantidade"); }).width = 100;
-  gUltimas->addColumn(k("codigo_unidade_medida"), [] { return tr("Und"); }).width = 50;
-  gUltimas->addColumn(k("valor_ultima_compra"), [] { return tr("Valor"); }).width = 100;
-  gUltimas->addColumn(k("fornecedor_ultima_compra"), [] { return tr("Fornecedor"); }).width = 300;
-  somenteLeitura(gUltimas);
-  (new QVBoxLayout(tsUltimasCompras))->addWidget(cxGridUltimasCompras);
-  PageControl1->addTab(tsUltimasCompras, QString());
-  texts().onRetranslate([this, tsUltimasCompras] {
-    PageControl1->setTabText(PageControl1->indexOf(tsUltimasCompras), tr("Últimas Compras"));
-  });
+  // A page of the material: its read-only grid over `dados`, and whatever else
+  // goes beside the grid.
+  struct Pagina {
+    QTableView* grade;
+    morva::ui::GridAdapter* colunas;
+    QHBoxLayout* linha;
+  };
+  const auto pagina = [this](const char* nome, const char* nomeGrade, Query* dados,
+                             morva::i18n::TextSource titulo) {
+    auto* p = new QWidget;
+    p->setObjectName(QLatin1String(nome));
+    QTableView* g = grade(p, nomeGrade);
+    auto* linha = new QHBoxLayout(p);
+    linha->addWidget(g, 1);
+    PageControl1->addTab(p, QString());
+    texts().onRetranslate([this, p, titulo] { PageControl1->setTabText(PageControl1->indexOf(p), titulo()); });
+    return Pagina{g, new morva::ui::GridAdapter(g, dados), linha};
+  };
 
-  auto* tsEstoque = new QWidget;
-  tsEstoque->setObjectName(QStringLiteral("tsEstoque"));
-  cxGridEstoque = grade(tsEstoque, "cxGridEstoque");
-  auto* gEstoque = new morva::ui::GridAdapter(cxGridEstoque, Q_Estoque);
-  gEstoque->addColumn(k("codigo_empresa"), [] { return tr("Código Empresa"); }).width = 110;
-  gEstoque->addColumn(k("codigo_almoxarifado"), [] { return tr("Código"); }).width = 70;
-  gEstoque->addColumn(k("nome"), [] { return tr("Almoxarifado"); }).width = 300;
-  gEstoque->addColumn(k("quantidade_atual"), [] { return tr("Quantidade"); }).width = 110;
-  gEstoque->addColumn(k("descricao"), [] { return tr("Und"); }).width = 50;
-  somenteLeitura(gEstoque);
-  (new QVBoxLayout(tsEstoque))->addWidget(cxGridEstoque);
-  PageControl1->addTab(tsEstoque, QString());
-  texts().onRetranslate([this, tsEstoque] { PageControl1->setTabText(PageControl1->indexOf(tsEstoque), tr("Estoque")); });
+  const Pagina ultimas = pagina("tsUltimasCompras", "cxGridUltimasCompras", Q_UltimasCompras,
+                                [] { return tr("Últimas Compras"); });
+  cxGridUltimasCompras = ultimas.grade;
+  ultimas.colunas->addColumn(k("data"), [] { return tr("Data"); }).width = 90;
+  ultimas.colunas->addColumn(k("codigo_empresa"), [] { return tr("Empresa"); }).width = 70;
+  ultimas.colunas->addColumn(k("nota_entrada"), [] { return tr("Nota Entrada"); }).width = 100;
+  ultimas.colunas->addColumn(k("quantidade_conversao"), [] { return tr("Quantidade"); }).width = 100;
+  ultimas.colunas->addColumn(k("codigo_unidade_medida"), [] { return tr("Und"); }).width = 50;
+  ultimas.colunas->addColumn(k("valor_ultima_compra"), [] { return tr("Valor"); }).width = 100;
+  ultimas.colunas->addColumn(k("fornecedor_ultima_compra"), [] { return tr("Fornecedor"); }).width = 300;
+  somenteLeitura(ultimas.colunas);
 
-  auto* tsQtdeAjustada = new QWidget;
-  tsQtdeAjustada->setObjectName(QStringLiteral("tsQtdeAjustada"));
-  cxGridQtdeAjustada = grade(tsQtdeAjustada, "cxGridQtdeAjustada");
-  auto* gAjustada = new morva::ui::GridAdapter(cxGridQtdeAjustada, Q_QtdeAjustada);
-  gAjustada->addColumn(k("codigo_fornecedor"), [] { return tr("Código"); }).width = 70;
-  gAjustada->addColumn(k("razao_social"), [] { return tr("Participante"); }).width = 250;
-  gAjustada->addColumn(k("quantidade_ajustada"), [] { return tr("Qtde Ajustada"); }).width = 100;
-  gAjustada->addColumn(k("codigo_unidade_medida"), [] { return tr("Und"); }).width = 50;
-  gAjustada->addMemo(k("justificativa_quantidade"), [] { return tr("Justiticativa"); }).width = 300;
-  somenteLeitura(gAjustada);
-  btnAlterarRemessa = new QToolButton(tsQtdeAjustada);
+  const Pagina estoque = pagina("tsEstoque", "cxGridEstoque", Q_Estoque, [] { return tr("Estoque"); });
+  cxGridEstoque = estoque.grade;
+  estoque.colunas->addColumn(k("codigo_empresa"), [] { return tr("Código Empresa"); }).width = 110;
+  estoque.colunas->addColumn(k("codigo_almoxarifado"), [] { return tr("Código"); }).width = 70;
+  estoque.colunas->addColumn(k("nome"), [] { return tr("Almoxarifado"); }).width = 300;
+  estoque.colunas->addColumn(k("quantidade_atual"), [] { return tr("Quantidade"); }).width = 110;
+  estoque.colunas->addColumn(k("descricao"), [] { return tr("Und"); }).width = 50;
+  somenteLeitura(estoque.colunas);
+
+  const Pagina ajustadas = pagina("tsQtdeAjustada", "cxGridQtdeAjustada", Q_QtdeAjustada,
+                                  [] { return tr("Quantidades Ajustadas"); });
+  cxGridQtdeAjustada = ajustadas.grade;
+  ajustadas.colunas->addColumn(k("codigo_fornecedor"), [] { return tr("Código"); }).width = 70;
+  ajustadas.colunas->addColumn(k("razao_social"), [] { return tr("Participante"); }).width = 250;
+  ajustadas.colunas->addColumn(k("quantidade_ajustada"), [] { return tr("Qtde Ajustada"); }).width = 100;
+  ajustadas.colunas->addColumn(k("codigo_unidade_medida"), [] { return tr("Und"); }).width = 50;
+  ajustadas.colunas->addMemo(k("justificativa_quantidade"), [] { return tr("Justiticativa"); }).width = 300;
+  somenteLeitura(ajustadas.colunas);
+  btnAlterarRemessa = new QToolButton(cxGridQtdeAjustada->parentWidget());
   btnAlterarRemessa->setObjectName(QStringLiteral("btnAlterarRemessa"));
   btnAlterarRemessa->setIcon(morva::quotation::glyphs::lupa());
   btnAlterarRemessa->setAutoRaise(true);
   texts().hint(btnAlterarRemessa, [] { return tr("Alterar Remessa"); });
   morva::ui::connectGuarded(btnAlterarRemessa, &QToolButton::clicked, this, [this] { btnAlterarRemessaClick(); });
-  auto* pagina = new QHBoxLayout(tsQtdeAjustada);
-  pagina->addWidget(cxGridQtdeAjustada, 1);
-  pagina->addWidget(btnAlterarRemessa, 0, Qt::AlignTop);
-  PageControl1->addTab(tsQtdeAjustada, QString());
-  texts().onRetranslate([this, tsQtdeAjustada] {
-    PageControl1->setTabText(PageControl1->indexOf(tsQtdeAjustada), tr("Quantidades Ajustadas"));
-  });
+  ajustadas.linha->addWidget(btnAlterarRemessa, 0, Qt::AlignTop);
 
   auto* layout = new QVBoxLayout(clientArea());
   layout->setContentsMargins(6, 6, 6, 6);
