@@ -163,7 +163,8 @@ BEGIN
   ASSERT (SELECT lista FROM pg_temp.vencedores) = '1:1 2:1 3:1 4:3', (SELECT lista FROM pg_temp.vencedores);
   ASSERT (SELECT string_agg(CONCAT(id_cotacao_compra_material, ' ', nome_campo, ' ', valor_anterior, '>', valor_atual,
                                    ' ', usuario, ' ', observacao), '; ' ORDER BY id_cotacao_compra_material)
-            FROM morva_mat.cotacao_compra_material_log WHERE id_cotacao_compra_material IN (996111, 996121, 996131))
+            FROM morva_mat.cotacao_compra_material_log WHERE id_cotacao_compra_material IN (996111, 996121, 996131)
+              AND nome_campo = 'VENCEDOR')
        = '996111 VENCEDOR 0>1 COMPRADOR1 Prazo de entrega menor do fornecedor 1; '
          '996121 VENCEDOR 1>0 COMPRADOR1 Prazo de entrega menor do fornecedor 1', 'winner change logged';
 

@@ -285,7 +285,8 @@ void TestCaminhoCotacao::caminho() {
         "SELECT f.codigo_fornecedor, m.codigo_material, l.nome_campo, l.valor_anterior, l.valor_atual, l.usuario, "
         "l.observacao FROM morva_mat.cotacao_compra_material_log l JOIN morva_mat.cotacao_compra_material m "
         "USING (id_cotacao_compra_material) JOIN morva_mat.cotacao_compra_fornecedor f "
-        "USING (id_cotacao_compra_fornecedor) JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.") +
+        "USING (id_cotacao_compra_fornecedor) JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) "
+        "WHERE l.nome_campo = 'VENCEDOR' AND c.") +
         doProcesso.trimmed() + QStringLiteral(" ORDER BY 1"));
 
     // The purchase closed: the closing dialog, one tab per order.

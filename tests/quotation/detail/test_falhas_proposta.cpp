@@ -112,7 +112,7 @@ void TestFalhasProposta::falhaNoMeio_data() {
   // The new winner's row is written and logged before the former winner's log is refused.
   QTest::newRow("changing a winner")
       << Falha{true, false, false, sqlGatilho("AFTER INSERT", "morva_mat.cotacao_compra_material_log",
-                                              "NEW.valor_atual = '0'"),
+                                              "NEW.nome_campo = 'VENCEDOR' AND NEW.valor_atual = '0'"),
                Comando::AlterarVencedor};
   // The first supplier's order, items and instalments are written before the second order is refused.
   QTest::newRow("generating the orders")

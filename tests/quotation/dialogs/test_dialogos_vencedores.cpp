@@ -52,7 +52,7 @@ QStringList notasDoLog(const morva::test::TestDatabase& db, bool distintas) {
       "  JOIN morva_mat.cotacao_compra_material m ON m.id_cotacao_compra_material = l.id_cotacao_compra_material"
       "  JOIN morva_mat.cotacao_compra_fornecedor f ON f.id_cotacao_compra_fornecedor = m.id_cotacao_compra_fornecedor"
       "  JOIN morva_mat.cotacao_compra c ON c.id_cotacao_compra = f.id_cotacao_compra"
-      " WHERE c.numero_processo = %2")
+      " WHERE c.numero_processo = %2 AND l.nome_campo = 'VENCEDOR'")
                      .arg(distintas ? QStringLiteral("DISTINCT") : QString())
                      .arg(kProcesso));
 }
