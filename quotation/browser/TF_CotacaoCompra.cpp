@@ -40,6 +40,7 @@
 #include "quotation/browser/CompraSql.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "quotation/conditions/CondicoesECreditos.h"
+#include "quotation/dispatch/EnvioOrdemCompra.h"
 #include "quotation/pickers/Seletores.h"
 #include "quotation/records/QuotationRecords.h"
 
@@ -163,6 +164,7 @@ TF_CotacaoCompra::~TF_CotacaoCompra() {
 TF_DetailGrid2* TF_CotacaoCompra::criaDetalhe() {
   morva::quotation::instalaSeletores();
   morva::quotation::instalaCondicoesECreditos();
+  morva::quotation::instalaEnvioOrdemCompra();
   auto* detalhe = new TF_CotacaoCompraDetalhe(this);
   // The detail reloads the list when it closes.
   connectGuarded(detalhe, &TF_CotacaoCompraDetalhe::recarregaLista, this, [this] { Localiza(); });
