@@ -18,8 +18,6 @@ using report::Label;
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("TF_CotacaoCompraEnviarOrdemCompra", text); }
-
 constexpr double kLinha = 4.2;     // one line of 8 pt text
 constexpr char kMascaraValor[] = "#,0.00;-#,0.00";
 constexpr char kMascaraUnitario[] = "#,0.00000;-#,0.00000";

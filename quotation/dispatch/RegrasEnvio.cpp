@@ -18,7 +18,7 @@ QString megabytes(double mb) {
 bool enviaPorEmail(const QString& formaEnvio) { return formaEnvio != QLatin1String("Impresso"); }
 
 qlonglong chaveNotificacao(const QVariant& ano, const QVariant& numero) {
-  return (inteiro(ano) + inteiro(numero)).toLongLong();
+  return QString(inteiro(ano) + inteiro(numero)).toLongLong();
 }
 
 qlonglong tamanhoTransferenciaKb(double limiteMb) { return qlonglong((limiteMb + 5) * 1024); }

@@ -2,7 +2,9 @@
 // the dialog on the approved orders of processes 106 (head office) and 115
 // (branch, files up to 5 MB): what is queued column by column, what is
 // marked sent, and the refusals.
+#include <QComboBox>
 #include <QDir>
+#include <QPrinter>
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -148,16 +150,16 @@ private slots:
         "|Ordem de Compra 2026/306 - MORVA ALIMENTOS S.A.|1|2|0|COMPRADOR1"}));
     QCOMPARE(s.enviadas(106), (QStringList{"305|1|t", "306|1|t"}));
     QCOMPARE(d->situacaoCompra(), QStringLiteral("Aguardando Recebimento"));
-    // The files: the document, then the request file marked for the supplier, byte for byte.
+    // The files: the document, then the request files marked for the supplier (by request), byte for byte.
     QCOMPARE(s.db.rows(QStringLiteral(
                  "SELECT n.chave, a.nome_arquivo, a.anexo = (SELECT x.anexo FROM morva_mat.solicitacao_compra_anexos x"
                  "  WHERE x.nome_arquivo = a.nome_arquivo) FROM morva.notificacao_anexo a JOIN morva.notificacao n"
                  "  ON n.id_notificacao = a.id_notificacao WHERE n.id_notificacao > 1000"
                  " ORDER BY a.id_notificacao_anexo")),
-             (QStringList{"2026305|ORDEM_COMPRA.PDF|<null>", "2026305|FICHA_TECNICA_CONTATOR.TXT|t",
-                          "2026305|DESENHO_CABO_4MM.PDF|t", "2026305|ESPECIFICACAO_DISJUNTOR.PDF|t",
-                          "2026306|ORDEM_COMPRA.PDF|<null>", "2026306|FICHA_TECNICA_CONTATOR.TXT|t",
-                          "2026306|DESENHO_CABO_4MM.PDF|t", "2026306|ESPECIFICACAO_DISJUNTOR.PDF|t"}));
+             (QStringList{"2026305|ORDEM_COMPRA.PDF|<null>", "2026305|DESENHO_CABO_4MM.PDF|t",
+                          "2026305|FICHA_TECNICA_CONTATOR.TXT|t", "2026305|ESPECIFICACAO_DISJUNTOR.PDF|t",
+                          "2026306|ORDEM_COMPRA.PDF|<null>", "2026306|DESENHO_CABO_4MM.PDF|t",
+                          "2026306|FICHA_TECNICA_CONTATOR.TXT|t", "2026306|ESPECIFICACAO_DISJUNTOR.PDF|t"}));
     // The message: tags replaced once, the list of files the last file's name.
     const QString msg = s.db.scalar(QStringLiteral("SELECT mensagem FROM morva.notificacao WHERE chave = 2026305"
                                                    " AND id_notificacao > 1000")).toString();
