@@ -62,7 +62,9 @@ QString aplicaMascara(const QString& valor, const QString& mascara) {
 DocumentoOrdemCompra::DocumentoOrdemCompra(QObject* parent) : QObject(parent) {
   Q_Relatorio = sessionQuery(this, sqlRelatorio(), QStringLiteral("Q_Relatorio"));
   Q_Parcelas = sessionQuery(this, sqlParcelas(), QStringLiteral("Q_Parcelas"));
-  Q_Solicitacoes = sessionQuery(this, sqlSolicitacoesItem(), QStringLiteral("Q_Solicitacoes"));
+  Q_SolicitacoesProcesso = sessionQuery(this, sqlSolicitacoesProcesso(), QStringLiteral("Q_SolicitacoesProcesso"));
+  Q_Solicitacoes = new db::Query(this);
+  Q_Solicitacoes->setObjectName(QStringLiteral("Q_Solicitacoes"));
   Q_Condicoes = sessionQuery(this, sqlCondicoesFornecimento(), QStringLiteral("Q_Condicoes"));
   ppReport = new report::Report(this);
   ppReport->setObjectName(QStringLiteral("ppReport"));
@@ -102,6 +104,8 @@ void DocumentoOrdemCompra::monta() {
     m_mascaraCnpj = GetConfig(QStringLiteral("mascara_cnpj")).toString();
     m_planoContas = GetConfig(QStringLiteral("plano_contas_unificado"));
     m_mostraSolicitacoes = GetConfig(QStringLiteral("codigo_pais_empresa")).toDouble() != kPaisSemSolicitacoes;
+    Q_SolicitacoesProcesso->close();
+    m_anoProcesso = m_numeroProcesso = QVariant();
   };
   montaCabecalho();
   montaItens();
@@ -122,7 +126,7 @@ void DocumentoOrdemCompra::monta() {
 void DocumentoOrdemCompra::montaCabecalho() {
   report::Group* g = ppReport->addGroup(QStringLiteral("ORDEM_COMPRA"), QStringLiteral("ordem_compra"));
   g->setForceNewPage(true);
-  Band* h = g->header(66);
+  Band* h = g->header(54 + kLinha + 0.5);  // ends under the instalment headings
   const double W = ppReport->bandWidth();
 
   auto* logo = h->addImage(QStringLiteral("imgLogo"), QRectF(0, 0, 38, 18));
@@ -287,13 +291,26 @@ void DocumentoOrdemCompra::montaItens() {
     seq->setText(QString::number(++m_sequencia));
     Q_Solicitacoes->close();
     if (!m_mostraSolicitacoes) return;
-    db::bindValues(*Q_Solicitacoes,
-                   {{QStringLiteral("ano_processo"), Q_Relatorio->fieldByName(QStringLiteral("ano_processo")).value()},
-                    {QStringLiteral("numero_processo"), Q_Relatorio->fieldByName(QStringLiteral("numero_processo")).value()},
-                    {QStringLiteral("codigo_material"), Q_Relatorio->fieldByName(QStringLiteral("codigo_material")).value()},
-                    {QStringLiteral("numero_ordem_compra"),
-                     Q_Relatorio->fieldByName(QStringLiteral("numero_ordem_compra")).value()}});
-    Q_Solicitacoes->open();
+    const QVariant ano = Q_Relatorio->fieldByName(QStringLiteral("ano_processo")).value();
+    const QVariant numero = Q_Relatorio->fieldByName(QStringLiteral("numero_processo")).value();
+    if (!Q_SolicitacoesProcesso->isActive() || ano != m_anoProcesso || numero != m_numeroProcesso) {
+      Q_SolicitacoesProcesso->close();
+      db::bindValues(*Q_SolicitacoesProcesso, {{QStringLiteral("ano_processo"), ano}, {QStringLiteral("numero_processo"), numero}});
+      Q_SolicitacoesProcesso->open();
+      m_anoProcesso = ano;
+      m_numeroProcesso = numero;
+    }
+    const double material = Q_Relatorio->fieldByName(QStringLiteral("codigo_material")).asFloat();
+    const double ordem = Q_Relatorio->fieldByName(QStringLiteral("numero_ordem_compra")).asFloat();
+    const int colMaterial = Q_SolicitacoesProcesso->fieldByName(QStringLiteral("codigo_material")).index();
+    const int colOrdem = Q_SolicitacoesProcesso->fieldByName(QStringLiteral("ordem_compra")).index();
+    std::vector<int> linhas;
+    for (int r = 0; r < Q_SolicitacoesProcesso->recordCount(); ++r) {
+      const double o = Q_SolicitacoesProcesso->value(r, colOrdem).toDouble();
+      if (Q_SolicitacoesProcesso->value(r, colMaterial).toDouble() == material && (o == 0 || o == ordem))
+        linhas.push_back(r);
+    }
+    Q_Solicitacoes->openFrom(*Q_SolicitacoesProcesso, linhas);
   };
 
   // The requests behind the item.

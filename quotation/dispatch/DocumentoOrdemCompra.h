@@ -27,7 +27,8 @@ public:
 
   db::Query* Q_Relatorio = nullptr;
   db::Query* Q_Parcelas = nullptr;
-  db::Query* Q_Solicitacoes = nullptr;
+  db::Query* Q_SolicitacoesProcesso = nullptr;  // every request of the section's process, read once
+  db::Query* Q_Solicitacoes = nullptr;          // those behind the current item
   db::Query* Q_Condicoes = nullptr;
   report::Report* ppReport = nullptr;
 
@@ -50,6 +51,7 @@ private:
   bool m_mostraSolicitacoes = true;
   int m_sequencia = 0;
   QString m_mascaraCnpj;
+  QVariant m_anoProcesso, m_numeroProcesso;  // whose requests Q_SolicitacoesProcesso holds
   QVariant m_planoContas;
 };
 

@@ -209,13 +209,14 @@ SELECT /*PRG# 7131*/ p.data_vencimento, fp.dias, p.valor_parcela
 )sql");
 }
 
-QStringList sqlSolicitacoesItem() {
+QStringList sqlSolicitacoesProcesso() {
   // The account: the stock account of the material's group (or of the group
   // account table for the request's company, one of its branches or any
   // company) when the unified plan is on and the request is for stock; the
   // commitment otherwise.
   return sqlLines(uR"sql(
-SELECT /*PRG# 7131*/ CONCAT(s.ano_solicitacao, ' / ', s.numero_solicitacao) AS solicitacao,
+SELECT /*PRG# 7131*/ s.codigo_material, s.ordem_compra,
+       CONCAT(s.ano_solicitacao, ' / ', s.numero_solicitacao) AS solicitacao,
        s.quantidade,
        CASE WHEN s.codigo_objeto_custo_orcamento IS NOT NULL
             THEN CONCAT(s.codigo_objeto_custo_orcamento, ' - ', oc.descricao) END AS objeto_custo,
@@ -248,9 +249,8 @@ SELECT /*PRG# 7131*/ CONCAT(s.ano_solicitacao, ' / ', s.numero_solicitacao) AS s
   LEFT JOIN morva.config_morva cfg ON cfg.id_config = 1
  WHERE s.ano_processo = :ano_processo
    AND s.numero_processo = :numero_processo
-   AND s.codigo_material = :codigo_material
-   AND s.ordem_compra IN (0, :numero_ordem_compra)
- ORDER BY s.ano_solicitacao, s.numero_solicitacao
+   AND s.codigo_material IS NOT NULL
+ ORDER BY s.codigo_material, s.ano_solicitacao, s.numero_solicitacao
 )sql");
 }
 

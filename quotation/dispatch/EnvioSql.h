@@ -56,12 +56,13 @@ QStringList sqlRelatorio();
 // VALOR_PARCELA).
 QStringList sqlParcelas();
 
-// The requests behind one item: the requests of the process
-// :ano_processo / :numero_processo for the material :codigo_material bound to
-// the order :numero_ordem_compra (or to no order yet), with the cost object,
+// The requests behind the items of a process's orders: every request of the
+// process :ano_processo / :numero_processo with its CODIGO_MATERIAL and
+// ORDEM_COMPRA (the order it went to, 0 before the orders), the cost object,
 // the account label value (ledger account or commitment), the requester and
-// the approver.
-QStringList sqlSolicitacoesItem();
+// the approver; by material and request. An item shows the rows of its
+// material whose ORDEM_COMPRA is its order or 0.
+QStringList sqlSolicitacoesProcesso();
 
 // The supply conditions printed under the order :ano_ordem_compra /
 // :numero_ordem_compra: the special ones of its items' families and groups,
