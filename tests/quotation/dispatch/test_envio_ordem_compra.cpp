@@ -2,7 +2,9 @@
 // the dialog on the approved orders of processes 106 (head office) and 115
 // (branch, files up to 5 MB): what is queued column by column, what is
 // marked sent, and the refusals.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
+#include "quotation/browser/TF_CotacaoCompra.h"
 #include "quotation/dispatch/ConexaoAnexos.h"
 #include "quotation/dispatch/DocumentoOrdemCompra.h"
 #include "quotation/dispatch/RegrasEnvio.h"
@@ -119,6 +122,7 @@ private slots:
   }
 
   // Nothing ticked: the error, no question, nothing queued or marked.
+  // "Se&lecionar Todos" ticks every row.
   void nadaMarcado() {
     Sessao s;
     QVERIFY(s.conn);
@@ -128,6 +132,46 @@ private slots:
     d->b_Enviar->click();
     QCOMPARE(dialogos.messageTexts(), QStringList{kNenhum});
     QCOMPARE(s.enviadas(106), (QStringList{"305|0|<null>", "306|0|<null>"}));
+    d->b_SelecionarTodos->click();
+    const int enviar = d->Q_Fornecedor->fieldByName(QStringLiteral("enviar_ordem")).index();
+    QCOMPARE(d->Q_Fornecedor->recordCount(), 2);
+    for (int r = 0; r < 2; ++r) QCOMPARE(d->Q_Fornecedor->value(r, enviar).toInt(), 1);
+  }
+
+  // From the browser's "En&viar O.C.": the dialog of the current process;
+  // once its orders went out the list shows the process awaiting delivery
+  // (the orders are due in ten days: an overdue one would show late).
+  void peloNavegador() {
+    Sessao s;
+    QVERIFY(s.conn);
+    s.db.exec(QStringLiteral("UPDATE morva_mat.ordem_compra SET previsao_entrega = CURRENT_DATE + 10"
+                             " WHERE numero_processo = 106"));
+    s.conn->execute(QStringLiteral("CALL pkg_morva.set_empresa(1)"));
+    ScriptedDialogService dialogos;
+    dialogos.answer(QMessageBox::Yes);
+    TF_CotacaoCompra f;
+    f.show();
+    for (QCheckBox* b : f.gbSituacao->findChildren<QCheckBox*>())
+      if (!b->isChecked()) b->click();
+    QVERIFY(f.Q_Maintable->locate(QStringLiteral("numero_processo"), 106.0));
+    QCOMPARE(f.Q_Maintable->fieldByName(QStringLiteral("situacao_compra")).asString(), QStringLiteral("Aprovado"));
+    ModalDriver driver;
+    QString titulo;
+    driver.expect("TF_CotacaoCompraEnviarOrdemCompra", [&titulo](QWidget* w) {
+      auto* d = static_cast<TF_CotacaoCompraEnviarOrdemCompra*>(w);
+      titulo = d->windowTitle();
+      d->b_SelecionarTodos->click();
+      d->b_Enviar->click();
+      d->B_Sair->click();
+    });
+    f.b_EnviarOrdemCompra->click();
+    QCOMPARE(driver.pending(), 0);
+    QCOMPARE(titulo, QStringLiteral("Enviar Orden(s) de Compra"));
+    QCOMPARE(dialogos.messageTexts(), QStringList{kPergunta});
+    QCOMPARE(s.enviadas(106), (QStringList{"305|1|t", "306|1|t"}));
+    QCOMPARE(f.Q_Maintable->fieldByName(QStringLiteral("numero_processo")).asInteger(), 106);
+    QCOMPARE(f.Q_Maintable->fieldByName(QStringLiteral("situacao_compra")).asString(),
+             QStringLiteral("Aguardando Recebimento"));
   }
 
   // Both orders of process 106 by e-mail: one queued row per order, its
@@ -258,14 +302,20 @@ private slots:
     QVERIFY(s.conn);
     ScriptedDialogService dialogos;
     auto d = s.dialogo(106, 1);
-    marca(*d, {{305, QStringLiteral("Impresso")}});
+    // "No" to the e-mails: the printed order is still previewed, the e-mail
+    // order neither queued nor marked.
+    marca(*d, {{305, QStringLiteral("Impresso")}, {306, QStringLiteral("E-Mail")}});
+    dialogos.answer(QMessageBox::No);
     {
       ModalDriver driver;
       driver.expect("TF_Preview", [](QWidget* w) { ModalDriver::closeWindow(w); });
       d->b_Enviar->click();
       QCOMPARE(driver.pending(), 0);
     }
+    QCOMPARE(dialogos.messageTexts(), QStringList{kPergunta});
     QCOMPARE(s.enviadas(106), (QStringList{"305|0|<null>", "306|0|<null>"}));
+    QCOMPARE(s.db.scalar(QStringLiteral("SELECT COUNT(*) FROM morva.notificacao WHERE chave = 2026306")).toInt(), 0);
+    marca(*d, {{305, QStringLiteral("Impresso")}});
     QTemporaryDir dir;
     dialogos.answerPrinter(true);
     {
