@@ -332,6 +332,7 @@ bool TF_CotacaoCompraEnviarOrdemCompra::enviaEmail(const Ordem& o, TF_Notify& no
   QDir().mkpath(pastaOrdem);
   const QString pdf = QDir(pastaOrdem).filePath(QString::fromLatin1(envio::kArquivoOrdemCompra));
   documento->abre(o.ano, o.numero, envio::kChaveEmail);
+  documento->defineColunaParcelas(true);  // the e-mailed document shows due dates
   documento->ppReport->exportPdf(pdf);
 
   // The supplier's tags, in this order.
@@ -410,14 +411,18 @@ bool TF_CotacaoCompraEnviarOrdemCompra::enviaEmail(const Ordem& o, TF_Notify& no
 
 QList<TF_CotacaoCompraEnviarOrdemCompra::Arquivo> TF_CotacaoCompraEnviarOrdemCompra::salvaAnexos(QTemporaryDir& pasta) {
   if (m_arquivosSalvos) return m_arquivos;
+  // Without the attachments connection (it failed when the dialog opened) no
+  // e-mail goes out without its files: the command fails here instead.
+  if (!qryAnexos->isActive()) abreConexaoAnexos();
   m_arquivosSalvos = true;
-  if (!qryAnexos->isActive()) return m_arquivos;
   for (qryAnexos->first(); !qryAnexos->eof(); qryAnexos->next()) {
     // Each file in a folder of its own: two requests' files of the same name never meet.
     const QString dir = pasta.filePath(QStringLiteral("anexo_") +
                                        qryAnexos->fieldByName(k("id_solicitacao_compra_anexos")).asString());
     QDir().mkpath(dir);
-    const QString nome = QFileInfo(qryAnexos->fieldByName(k("nome_arquivo")).asString()).fileName();
+    // The stored name is the file's name only: never a path of its own.
+    QString nome = QFileInfo(qryAnexos->fieldByName(k("nome_arquivo")).asString()).fileName();
+    if (nome.isEmpty() || nome == u"." || nome == u"..") nome = QStringLiteral("anexo");
     const QString caminho = QDir(dir).filePath(nome);
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(qryAnexos->fieldByName(k("anexo")).asBytes()) < 0)

@@ -180,6 +180,9 @@ private slots:
     Sessao s;
     QVERIFY(s.conn);
     s.db.exec(QStringLiteral("SELECT setval('morva.sq_notificacao', 1000)"));
+    // A value holding a tag and SQL text is data: stored as typed.
+    s.db.exec(QStringLiteral("UPDATE morva_mat.fornecedor SET nome_vendedor = 'VANESSA <NUMERO_PROCESSO>'';"
+                             " DELETE FROM morva.notificacao; --' WHERE codigo_fornecedor = 109"));
     ScriptedDialogService dialogos;
     dialogos.answer(QMessageBox::Yes);
     auto d = s.dialogo(106, 1);
@@ -207,9 +210,13 @@ private slots:
     // The message: tags replaced once, the list of files the last file's name.
     const QString msg = s.db.scalar(QStringLiteral("SELECT mensagem FROM morva.notificacao WHERE chave = 2026305"
                                                    " AND id_notificacao > 1000")).toString();
-    QVERIFY2(msg.startsWith(QStringLiteral("Prezado(a) VANESSA CORREIA,")), qPrintable(msg));
+    QVERIFY2(msg.startsWith(QStringLiteral("Prezado(a) VANESSA <NUMERO_PROCESSO>'; DELETE FROM morva.notificacao; --,")),
+             qPrintable(msg));
     QVERIFY2(msg.contains(QStringLiteral("processo de compra 2026/106.")), qPrintable(msg));
-    QVERIFY2(!msg.contains(u'<'), qPrintable(msg));
+    QVERIFY2(msg.contains(QStringLiteral("Arquivos anexos: ORDEM_COMPRA.PDF; DESENHO_CABO_4MM.PDF; "
+                                         "FICHA_TECNICA_CONTATOR.TXT; ESPECIFICACAO_DISJUNTOR.PDF.")),
+             qPrintable(msg));
+    QVERIFY2(!msg.contains(QStringLiteral("<NOME_COMPRADOR>")), qPrintable(msg));
     // The PDF reads back with the order number and its total.
     QTemporaryDir dir;
     const QByteArray pdf = QByteArray::fromHex(
