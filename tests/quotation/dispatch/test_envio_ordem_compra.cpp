@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QDir>
 #include <QPrinter>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -25,6 +24,7 @@
 #include "quotation/dispatch/TF_CotacaoCompraEnviarOrdemCompra.h"
 #include "tests/common/ModalDriver.h"
 #include "tests/common/TestDatabase.h"
+#include "tests/platform/report/PdfProbe.h"
 
 using morva::test::ModalDriver;
 using morva::test::TestDatabase;
@@ -229,10 +229,11 @@ private slots:
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(pdf);
     f.close();
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
-    QVERIFY(p.waitForFinished());
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const morva::test::PdfProbe probe = morva::test::PdfProbe::read(f.fileName());
+    QVERIFY2(probe.error.isEmpty(), qPrintable(probe.error));
+    QVERIFY(!probe.landscape());
+    QVERIFY(qAbs(probe.pageSizePt.width() - 595) < 2);  // A4
+    const QString texto = probe.all();
     QVERIFY2(texto.contains(QStringLiteral("2026/305")), qPrintable(texto));
     QVERIFY2(texto.contains(QStringLiteral("1.991,70")), qPrintable(texto));
     QVERIFY2(texto.contains(QStringLiteral("Ordem de Compra Nº")), qPrintable(texto));
