@@ -260,11 +260,14 @@ private slots:
     QCOMPARE(s.enviadas(106), (QStringList{"305|0|<null>", "306|0|<null>"}));
   }
 
-  // Branch process 115: the drawing over 5 MB is left out and listed, the
-  // e-mail still goes with the rest.
+  // Branch process 115: the drawing one byte over 5 MB is left out and
+  // listed, a file of exactly 5 MB goes, and so does the e-mail.
   void anexoAcimaDoLimite() {
     Sessao s;
     QVERIFY(s.conn);
+    s.db.exec(QStringLiteral("INSERT INTO morva_mat.solicitacao_compra_anexos (ano_solicitacao, numero_solicitacao,"
+                             " nome_arquivo, anexo, enviar_fornecedor) VALUES (2026, 855, 'NO_LIMITE.BIN',"
+                             " decode(repeat('41', 5 * 1048576), 'hex'), 1)"));
     s.conn->setParams({QStringLiteral("SERVER NAME=") + s.db.host() + QLatin1Char('/') + s.db.name(),
                        QStringLiteral("USER NAME=COMPRADOR1"), QStringLiteral("DEFAULT COMPANY=2")});
     ScriptedDialogService dialogos;
@@ -280,7 +283,7 @@ private slots:
     QCOMPARE(s.db.rows(QStringLiteral("SELECT a.nome_arquivo FROM morva.notificacao_anexo a JOIN morva.notificacao n"
                                       " ON n.id_notificacao = a.id_notificacao WHERE n.chave = 2026322"
                                       " ORDER BY a.id_notificacao_anexo")),
-             (QStringList{"ORDEM_COMPRA.PDF", "LAUDO_QUALIDADE_FARINHA.PDF"}));
+             (QStringList{"ORDEM_COMPRA.PDF", "LAUDO_QUALIDADE_FARINHA.PDF", "NO_LIMITE.BIN"}));
     QCOMPARE(s.enviadas(115), (QStringList{"322|1|t", "323|0|<null>"}));
   }
 
