@@ -40,9 +40,10 @@
 #include "quotation/browser/CompraSql.h"
 #include "quotation/detail/TF_CotacaoCompraDetalhe.h"
 #include "quotation/conditions/CondicoesECreditos.h"
+#include "quotation/dispatch/EnvioOrdemCompra.h"
 #include "quotation/history/Historico.h"
-#include "quotation/pickers/Seletores.h"
 #include "quotation/invitations/Convites.h"
+#include "quotation/pickers/Seletores.h"
 #include "quotation/records/QuotationRecords.h"
 
 using morva::db::Query;
@@ -167,6 +168,7 @@ TF_DetailGrid2* TF_CotacaoCompra::criaDetalhe() {
   morva::quotation::instalaCondicoesECreditos();
   morva::quotation::instalaConvites();
   morva::quotation::instalaHistorico();
+  morva::quotation::instalaEnvioOrdemCompra();
   auto* detalhe = new TF_CotacaoCompraDetalhe(this);
   // The detail reloads the list when it closes.
   connectGuarded(detalhe, &TF_CotacaoCompraDetalhe::recarregaLista, this, [this] { Localiza(); });
