@@ -8,8 +8,6 @@ namespace morva::services::soap {
 
 namespace {
 
-const QString kDataContractPrefix = QStringLiteral("http://schemas.datacontract.org/2004/07/");
-
 struct Builtin {
   const char* token;
   Kind kind;
@@ -267,7 +265,9 @@ QString freeName(QSet<QString>& taken, const QString& base, int first) {
 
 }  // namespace
 
-QString Namespaces::dataContract(QStringView dotNetNamespace) { return kDataContractPrefix + dotNetNamespace.toString(); }
+QString Namespaces::dataContract(QStringView dotNetNamespace) {
+  return QStringLiteral("http://schemas.datacontract.org/2004/07/") + dotNetNamespace.toString();
+}
 
 QString Namespaces::resolve(QStringView key) const {
   if (key.startsWith(u"dc:")) return dataContract(key.mid(3));
@@ -377,7 +377,8 @@ void registerUnit(Registry& registry, const UnitDecl& unit, const Namespaces& na
     e.unit = unitName;
     e.xmlName = e.className = str(decl.xmlName);
     e.ns = namespaces.resolve(str(decl.ns));
-    for (QStringView v : splitList(str(decl.values))) e.enumValues.append(v.toString());
+    const QString values = str(decl.values);
+    for (QStringView v : splitList(values)) e.enumValues.append(v.toString());
     registry.addType(std::move(e));
   }
   for (const ScalarDecl& decl : unit.scalars) {
