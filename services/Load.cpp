@@ -1,6 +1,9 @@
 #include "services/Load.h"
 
 #include <QSettings>
+#include <QtDebug>
+
+#include <exception>
 
 #include "services/json/TDeDadosParaJSON.h"
 #include "services/json/uJSON.h"
@@ -79,5 +82,15 @@ void unloadServices() {
 }
 
 bool servicesLoaded() { return g_loaded; }
+
+LibraryServices::LibraryServices(const QString& settingsFile) {
+  try {
+    loadServices(readServiceSettings(settingsFile));
+  } catch (const std::exception& e) {
+    g_loaded = true;  // what was registered goes again
+    unloadServices();
+    qWarning("web-service declarations not registered: %s", e.what());
+  }
+}
 
 }  // namespace morva::services

@@ -26,7 +26,9 @@ bool servicesLoaded();
 
 class LibraryServices {
 public:
-  explicit LibraryServices(const QString& settingsFile) { loadServices(readServiceSettings(settingsFile)); }
+  // A declaration that does not register leaves the registries empty and is
+  // reported as a warning; loading the library goes on.
+  explicit LibraryServices(const QString& settingsFile);
   ~LibraryServices() { unloadServices(); }
   LibraryServices(const LibraryServices&) = delete;
   LibraryServices& operator=(const LibraryServices&) = delete;

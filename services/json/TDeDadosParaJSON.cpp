@@ -1,5 +1,7 @@
 #include "services/json/TDeDadosParaJSON.h"
 
+#include <utility>
+
 namespace morva::services::json {
 
 namespace {
@@ -7,7 +9,8 @@ namespace {
 struct Lists {
   FieldMappingList slip, printOptions, issuer, account, agreement;
 };
-std::unique_ptr<Lists> g_lists;
+// Freed by the unload, never by static destruction.
+Lists* g_lists = nullptr;
 
 struct Row {
   const char* column;
@@ -72,6 +75,7 @@ const FieldMappingList* accountFields() { return g_lists ? &g_lists->account : n
 const FieldMappingList* agreementFields() { return g_lists ? &g_lists->agreement : nullptr; }
 
 void buildFieldMappings() {
+  freeFieldMappings();
   auto lists = std::make_unique<Lists>();
   for (const Row& r : kSlip)
     lists->slip.add(QString::fromLatin1(r.column), TJSONTipoCampo::tpString, QString::fromLatin1(r.api));
@@ -80,9 +84,9 @@ void buildFieldMappings() {
   addApiFields(lists->issuer, kIssuer);
   addApiFields(lists->account, kAccount);
   addApiFields(lists->agreement, kAgreement);
-  g_lists = std::move(lists);
+  g_lists = lists.release();
 }
 
-void freeFieldMappings() { g_lists.reset(); }
+void freeFieldMappings() { delete std::exchange(g_lists, nullptr); }
 
 }  // namespace morva::services::json

@@ -1,12 +1,16 @@
 #include "services/json/uJSON.h"
 
+#include <utility>
+
 namespace morva::services::json {
 
 namespace {
 
-std::unique_ptr<_Boolean> g_true;
-std::unique_ptr<_Boolean> g_false;
-std::unique_ptr<NULL_> g_null;
+// Plain pointers: created and freed by the library's load and unload, never by
+// static destruction, whose order against the unload is not ours to choose.
+_Boolean* g_true = nullptr;
+_Boolean* g_false = nullptr;
+NULL_* g_null = nullptr;
 
 const char* notImplementedText() { return "Rotina N\xC3\xA3o Implementada"; }
 
@@ -26,24 +30,25 @@ QString TZAbstractObject::toString() const {
                                        QString::number(address, 16).rightJustified(int(sizeof(void*) * 2), QLatin1Char('0')).toUpper());
 }
 
-const _Boolean* _Boolean::valueOf(bool value) { return value ? g_true.get() : g_false.get(); }
+const _Boolean* _Boolean::valueOf(bool value) { return value ? g_true : g_false; }
 
 bool NULL_::equals(const TZAbstractObject* value) const {
   return value == nullptr || dynamic_cast<const NULL_*>(value) != nullptr;
 }
 
-const NULL_* nullValue() { return g_null.get(); }
+const NULL_* nullValue() { return g_null; }
 
 void createSharedValues() {
-  g_true = std::make_unique<_Boolean>(true);
-  g_false = std::make_unique<_Boolean>(false);
-  g_null = std::make_unique<NULL_>();
+  freeSharedValues();
+  g_true = new _Boolean(true);
+  g_false = new _Boolean(false);
+  g_null = new NULL_();
 }
 
 void freeSharedValues() {
-  g_null.reset();
-  g_false.reset();
-  g_true.reset();
+  delete std::exchange(g_null, nullptr);
+  delete std::exchange(g_false, nullptr);
+  delete std::exchange(g_true, nullptr);
 }
 
 }  // namespace morva::services::json

@@ -106,8 +106,12 @@ private:
         case Kind::Object: {
           const SoapObject* child = o.object(m.name);
           if (!child) {
-            if (nillable) nil(m.name, ns);
-            else start(m.name, ns), end();
+            if (nillable) {
+              nil(m.name, ns);
+            } else {
+              start(m.name, ns);
+              end();
+            }
             break;
           }
           start(m.name, ns);

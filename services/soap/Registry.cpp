@@ -81,8 +81,10 @@ const TypeInfo* Registry::classByName(QStringView unit, QStringView className) c
 }
 
 Registry& registry() {
-  static Registry r;
-  return r;
+  // Never destroyed: the library's unload empties it, and runs after static
+  // destruction may already have started.
+  static Registry* r = new Registry;
+  return *r;
 }
 
 }  // namespace morva::services::soap

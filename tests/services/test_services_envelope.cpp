@@ -233,9 +233,11 @@ private slots:
       f->setValue(u"value", QString::fromLatin1(kv.second));
       req->appendElement(u"fields", std::move(f));
     }
-    Doc doc = parse(writeEnvelope(*req, QStringLiteral("arg0"), QString()));
+    // Inside a qualified element, so the unqualified members must leave its namespace.
+    Doc doc = parse(writeEnvelope(*req, QStringLiteral("execute"), QStringLiteral("urn:test:pamcard")));
     xmlNode* body = bodyElement(doc.get());
     QVERIFY(body);
+    QCOMPARE(nsOf(body), QByteArray("urn:test:pamcard"));
     QCOMPARE(memberNames(body), (QStringList{"context", "fields", "fields"}));
     for (xmlNode* c : elementsOf(body)) QCOMPARE(nsOf(c), QByteArray());
     QCOMPARE(memberNames(elementsOf(body)[2]), (QStringList{"key", "value"}));

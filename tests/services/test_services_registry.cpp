@@ -234,7 +234,10 @@ private slots:
     QVERIFY(t);
     QStringList names;
     QList<int> flags;
-    for (const MemberInfo& m : t->members) names << m.name, flags << m.flags;
+    for (const MemberInfo& m : t->members) {
+      names << m.name;
+      flags << m.flags;
+    }
     QCOMPARE(names, (QStringList{"CodigoMensagem", "DataRetorno", "Mensagem", "Objeto", "Status"}));
     QCOMPARE(flags, (QList<int>{1, 5, 5, 1, 1}));
     // Text, arrays and objects are nillable in the Objeto member; enumerations are not.
