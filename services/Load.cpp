@@ -65,9 +65,15 @@ void loadServices(const QHash<QString, QString>& settings) {
   soap::Registry& registry = soap::registry();
   for (const Unit& u : kUnits) {
     switch (u.step) {
-      case Step::Soap: soap::registerUnit(registry, u.declaration(), namespaces); break;
-      case Step::FieldMappings: json::buildFieldMappings(); break;
-      case Step::JsonValues: json::createSharedValues(); break;
+      case Step::Soap:
+        soap::registerUnit(registry, u.declaration(), namespaces);
+        break;
+      case Step::FieldMappings:
+        json::buildFieldMappings();
+        break;
+      case Step::JsonValues:
+        json::createSharedValues();
+        break;
     }
   }
   g_loaded = true;

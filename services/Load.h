@@ -25,7 +25,7 @@ void unloadServices();
 bool servicesLoaded();
 
 class LibraryServices {
-public:
+ public:
   // A declaration that does not register leaves the registries empty and is
   // reported as a warning; loading the library goes on.
   explicit LibraryServices(const QString& settingsFile);

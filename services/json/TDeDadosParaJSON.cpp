@@ -30,21 +30,26 @@ constexpr Row kSlip[] = {
 };
 
 constexpr const char* kIssuer[] = {
-    "CedenteRazaoSocial",         "CedenteNomeFantasia",        "CedenteCPFCNPJ",        "CedenteEnderecoLogradouro",
-    "CedenteEnderecoNumero",      "CedenteEnderecoComplemento", "CedenteEnderecoBairro", "CedenteEnderecoCEP",
-    "CedenteEnderecoCidadeIBGE",  "CedenteTelefone",            "CedenteEmail",
+    "CedenteRazaoSocial",        "CedenteNomeFantasia",   "CedenteCPFCNPJ",
+    "CedenteEnderecoLogradouro", "CedenteEnderecoNumero", "CedenteEnderecoComplemento",
+    "CedenteEnderecoBairro",     "CedenteEnderecoCEP",    "CedenteEnderecoCidadeIBGE",
+    "CedenteTelefone",           "CedenteEmail",
 };
 
 constexpr const char* kAccount[] = {
-    "ContaCodigoBanco", "ContaAgencia",  "ContaAgenciaDV",          "ContaNumero",         "ContaNumeroDV",
-    "ContaTipo",        "ContaCodigoBeneficiario", "ContaCodigoEmpresa", "ContaValidacaoAtiva", "ContaImpressaoAtualizada",
+    "ContaCodigoBanco",        "ContaAgencia",
+    "ContaAgenciaDV",          "ContaNumero",
+    "ContaNumeroDV",           "ContaTipo",
+    "ContaCodigoBeneficiario", "ContaCodigoEmpresa",
+    "ContaValidacaoAtiva",     "ContaImpressaoAtualizada",
 };
 
 constexpr const char* kAgreement[] = {
-    "ConvenioNumero",       "ConvenioDescricao",        "ConvenioCarteira",    "ConvenioEspecie",
-    "ConvenioPadraoCNAB",   "ConvenioReiniciarDiariamente", "ConvenioNumeroRemessa", "ConvenioUtilizaVan",
-    "Conta",                "ConvenioDensidaDeRemessa", "ConvenioApiId",       "ConvenioApiKey",
-    "ConvenioApiSecret",    "ConvenioEstacao",          "ConvenioNossoNumeroBanco",
+    "ConvenioNumero",           "ConvenioDescricao",  "ConvenioCarteira",
+    "ConvenioEspecie",          "ConvenioPadraoCNAB", "ConvenioReiniciarDiariamente",
+    "ConvenioNumeroRemessa",    "ConvenioUtilizaVan", "Conta",
+    "ConvenioDensidaDeRemessa", "ConvenioApiId",      "ConvenioApiKey",
+    "ConvenioApiSecret",        "ConvenioEstacao",    "ConvenioNossoNumeroBanco",
 };
 
 template <size_t N>

@@ -16,7 +16,7 @@ namespace morva::services::json {
 enum class TJSONTipoCampo { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, tpDateTime, tpMoney };
 
 class TDeDadosParaJSON {
-public:
+ public:
   TDeDadosParaJSON(QString nomeColunaDataSet, TJSONTipoCampo tipoDoCampoJSON, QString nomeColunaAPI)
       : NomeColunaDataSet(std::move(nomeColunaDataSet)),
         TipoDoCampoJSON(tipoDoCampoJSON),
@@ -30,14 +30,14 @@ public:
 // Records keyed by their database column, or by their API name where the
 // column is empty; keys are found whatever their case.
 class FieldMappingList {
-public:
+ public:
   void add(const QString& column, TJSONTipoCampo type, const QString& apiName);
   const TDeDadosParaJSON* find(QStringView key) const;
   qsizetype count() const { return static_cast<qsizetype>(m_records.size()); }
   const TDeDadosParaJSON& at(qsizetype i) const { return *m_records.at(static_cast<size_t>(i)); }
   static QString keyOf(const TDeDadosParaJSON& record);
 
-private:
+ private:
   std::vector<std::unique_ptr<TDeDadosParaJSON>> m_records;
 };
 

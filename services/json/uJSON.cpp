@@ -26,8 +26,8 @@ bool TZAbstractObject::equals(const TZAbstractObject* value) const { return valu
 
 QString TZAbstractObject::toString() const {
   const auto address = reinterpret_cast<quintptr>(this);
-  return QStringLiteral("%1 <%2>").arg(className(),
-                                       QString::number(address, 16).rightJustified(int(sizeof(void*) * 2), QLatin1Char('0')).toUpper());
+  return QStringLiteral("%1 <%2>").arg(
+      className(), QString::number(address, 16).rightJustified(int(sizeof(void*) * 2), QLatin1Char('0')).toUpper());
 }
 
 const _Boolean* _Boolean::valueOf(bool value) { return value ? g_true : g_false; }

@@ -15,13 +15,13 @@ namespace morva::services::json {
 
 // Raised by the operations the model does not implement.
 class NotImplmentedFeature : public std::runtime_error {
-public:
+ public:
   NotImplmentedFeature();
   QString message() const;
 };
 
 class TZAbstractObject {
-public:
+ public:
   virtual ~TZAbstractObject() = default;
   virtual QString className() const { return QStringLiteral("TZAbstractObject"); }
   // Not implemented here: raises NotImplmentedFeature ("Rotina Não Implementada").
@@ -35,7 +35,7 @@ public:
 };
 
 class _Boolean : public TZAbstractObject {
-public:
+ public:
   explicit _Boolean(bool value) : m_value(value) {}
   static std::unique_ptr<_Boolean> create(bool value) { return std::make_unique<_Boolean>(value); }
   QString className() const override { return QStringLiteral("_Boolean"); }
@@ -45,13 +45,13 @@ public:
   // One of the two shared instances TRUE and FALSE (null while not loaded).
   static const _Boolean* valueOf(bool value);
 
-private:
+ private:
   bool m_value;
 };
 
 // The null value ("NULL" is the preprocessor's in C++; the class answers the name).
 class NULL_ : public TZAbstractObject {
-public:
+ public:
   QString className() const override { return QStringLiteral("NULL"); }
   // True for nil or another null value.
   bool equals(const TZAbstractObject* value) const override;

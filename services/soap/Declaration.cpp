@@ -13,10 +13,9 @@ struct Builtin {
   Kind kind;
 };
 constexpr Builtin kBuiltins[] = {
-    {"string", Kind::Text},     {"int", Kind::Integer},        {"long", Kind::Int64},
-    {"byte", Kind::Byte},       {"bool", Kind::Boolean},       {"boolean", Kind::Boolean},
-    {"decimal", Kind::Decimal}, {"dateTime", Kind::DateTime},  {"base64", Kind::Base64},
-    {"variant", Kind::Variant}, {"xmldoc", Kind::XmlDocument},
+    {"string", Kind::Text},   {"int", Kind::Integer},     {"long", Kind::Int64},         {"byte", Kind::Byte},
+    {"bool", Kind::Boolean},  {"boolean", Kind::Boolean}, {"decimal", Kind::Decimal},    {"dateTime", Kind::DateTime},
+    {"base64", Kind::Base64}, {"variant", Kind::Variant}, {"xmldoc", Kind::XmlDocument},
 };
 
 bool builtinKind(QStringView token, Kind* kind) {
@@ -229,7 +228,8 @@ InterfaceInfo buildInterface(const UnitDecl& unit, const InterfaceDecl& decl, co
   QHash<QString, OperationInfo> declared;
   for (const OperationDecl& s : decl.signatures) {
     OperationInfo op = parseOperation(str(s.signature));
-    for (ParamInfo& p : op.params) resolveKind(index, &p.kind, &p.kind, p.typeName);
+    for (ParamInfo& p : op.params)
+      if (p.kind == Kind::Object && index.enums.contains(p.typeName)) p.kind = Kind::Enumeration;
     if (op.resultKind == Kind::Object && index.enums.contains(op.resultType)) op.resultKind = Kind::Enumeration;
     declared.insert(op.name, op);
   }
@@ -289,7 +289,8 @@ void registerUnit(Registry& registry, const UnitDecl& unit, const Namespaces& na
   const UnitIndex index = indexUnit(unit, namespaces);
   const QString unitName = str(unit.name);
 
-  for (const InterfaceDecl& decl : unit.interfaces) registry.addInterface(buildInterface(unit, decl, index, namespaces));
+  for (const InterfaceDecl& decl : unit.interfaces)
+    registry.addInterface(buildInterface(unit, decl, index, namespaces));
 
   QSet<QString> taken;
   QSet<QString> arrayTypes;

@@ -27,14 +27,14 @@ namespace morva::services::soap {
 // result namespace), "arrays" (WCF serialization arrays), "message" (WCF
 // message), "setting:<key>" (an installation setting) or the literal URI.
 class Namespaces {
-public:
+ public:
   // Values of the installation settings group "Services" (key -> value).
   explicit Namespaces(QHash<QString, QString> settings = {}) : m_settings(std::move(settings)) {}
   QString resolve(QStringView key) const;
 
   static QString dataContract(QStringView dotNetNamespace);
 
-private:
+ private:
   QHash<QString, QString> m_settings;
 };
 

@@ -15,7 +15,7 @@ const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")
 const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 
 class Writer {
-public:
+ public:
   explicit Writer(QByteArray* out) : m_xml(out) { m_xml.setAutoFormatting(false); }
 
   void document(const SoapObject& body, const QString& name, const QString& ns) {
@@ -34,7 +34,7 @@ public:
     m_xml.writeEndDocument();
   }
 
-private:
+ private:
   // Elements carry their namespace as the default namespace, declared only
   // where it changes.
   void start(const QString& name, const QString& ns) {
@@ -55,14 +55,20 @@ private:
 
   static QString text(Kind kind, const QVariant& v) {
     switch (kind) {
-      case Kind::Boolean: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+      case Kind::Boolean:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
       case Kind::Integer:
       case Kind::Int64:
-      case Kind::Byte: return QString::number(v.toLongLong());
-      case Kind::Decimal: return xsdDecimal(v);
-      case Kind::DateTime: return xsdDateTime(v.toDateTime());
-      case Kind::Base64: return QString::fromLatin1(v.toByteArray().toBase64());
-      default: return v.toString();
+      case Kind::Byte:
+        return QString::number(v.toLongLong());
+      case Kind::Decimal:
+        return xsdDecimal(v);
+      case Kind::DateTime:
+        return xsdDateTime(v.toDateTime());
+      case Kind::Base64:
+        return QString::fromLatin1(v.toByteArray().toBase64());
+      default:
+        return v.toString();
     }
   }
 
@@ -119,8 +125,12 @@ private:
           end();
           break;
         }
-        case Kind::Array: array(o, m, ns); break;
-        default: scalar(m.name, ns, m.kind, o.value(m.name), nillable); break;
+        case Kind::Array:
+          array(o, m, ns);
+          break;
+        default:
+          scalar(m.name, ns, m.kind, o.value(m.name), nillable);
+          break;
       }
     }
   }

@@ -19,8 +19,7 @@ inline constexpr char16_t kSoapEnvelopeNamespace[] = u"http://schemas.xmlsoap.or
 
 // The body element is named `elementName` in `elementNamespace` (defaults: the
 // type's XML name and namespace).
-QByteArray writeEnvelope(const SoapObject& body, const QString& elementName = {},
-                         const QString& elementNamespace = {});
+QByteArray writeEnvelope(const SoapObject& body, const QString& elementName = {}, const QString& elementNamespace = {});
 
 // XML Schema lexical forms.
 QString xsdDateTime(const QDateTime& value);

@@ -123,7 +123,7 @@ struct InterfaceInfo {
 };
 
 class Registry {
-public:
+ public:
   void addInterface(InterfaceInfo info);
   void addType(TypeInfo info);
   void clear();
@@ -144,7 +144,7 @@ public:
   // A class by its own name in a unit.
   const TypeInfo* classByName(QStringView unit, QStringView className) const;
 
-private:
+ private:
   std::vector<std::unique_ptr<InterfaceInfo>> m_interfaces;
   std::vector<std::unique_ptr<TypeInfo>> m_types;
   QHash<QString, const InterfaceInfo*> m_interfaceIndex;

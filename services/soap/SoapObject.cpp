@@ -70,9 +70,10 @@ SoapObject::Slot& SoapObject::slot(QStringView member, Kind expected, bool array
   const qsizetype i = indexOf(member);
   if (i < 0) refuse(QStringLiteral("%1 has no member %2").arg(m_data->className, member));
   const MemberInfo& m = memberInfo(i);
-  const bool fits = expected == Kind::Array ? (m.kind == Kind::Array && isObjectItem(m) == arrayOfObjects)
-                                            : (expected == Kind::Object ? m.kind == Kind::Object
-                                                                        : m.kind != Kind::Object && m.kind != Kind::Array);
+  const bool fits =
+      expected == Kind::Array
+          ? (m.kind == Kind::Array && isObjectItem(m) == arrayOfObjects)
+          : (expected == Kind::Object ? m.kind == Kind::Object : m.kind != Kind::Object && m.kind != Kind::Array);
   if (!fits) refuse(QStringLiteral("member %1 of %2 does not hold that kind of value").arg(member, m_data->className));
   return m_slots[static_cast<size_t>(i)];
 }

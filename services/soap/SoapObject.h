@@ -19,7 +19,7 @@
 namespace morva::services::soap {
 
 class SoapObject {
-public:
+ public:
   // An object of `type` (a data class, or an element class of one) from
   // `registry`; throws std::invalid_argument for any other kind of type.
   SoapObject(const TypeInfo& type, const Registry& registry = soap::registry());
@@ -62,7 +62,7 @@ public:
   // Objects alive at the moment (every object counts itself while it lives).
   static qsizetype liveObjects();
 
-private:
+ private:
   struct Slot {
     QVariant value;
     bool specified = false;

@@ -35,9 +35,9 @@ constexpr char kCTeNs[] = "dc:Dominio.ObjetosDeValor.WebService.CTe";
 constexpr char kMDFeNs[] = "dc:Dominio.ObjetosDeValor.WebService.MDFe";
 
 // The hashes WCF appends to a generic type's name (one per namespace of its arguments).
-constexpr const char* kHashes[] = {"VQbIXuKl", "YCIsJlsP", "g6I2ue_Sm", "_S2VakUsz", "oGuvdyq5", "knUzgH84",
-                                   "pIzbOyUQ", "uHEDJ7Dj", "6G1AQy_Sx", "TRAZTvlX", "UBGeyIFJ", "51p1vPsU",
-                                   "CgwIm_SdB", "gj5B5PAD", "R2jBdO9H", "pqvO6z3K"};
+constexpr const char* kHashes[] = {"VQbIXuKl",  "YCIsJlsP", "g6I2ue_Sm", "_S2VakUsz", "oGuvdyq5", "knUzgH84",
+                                   "pIzbOyUQ",  "uHEDJ7Dj", "6G1AQy_Sx", "TRAZTvlX",  "UBGeyIFJ", "51p1vPsU",
+                                   "CgwIm_SdB", "gj5B5PAD", "R2jBdO9H",  "pqvO6z3K"};
 
 QString stripHash(const QString& name) {
   for (const char* h : kHashes) {
@@ -71,8 +71,9 @@ std::string wrapperMembers(const QString& name, const QStringList& enums) {
   if (name.startsWith(QLatin1String("RetornoOf"))) {
     QString objeto = wrappedType(name.mid(9), &nillable);
     if (enums.contains(objeto)) nillable = false;
-    members = QStringLiteral("CodigoMensagem:int/1, DataRetorno:string/5, Mensagem:string/5, Objeto:%1/%2, Status:bool/1")
-                  .arg(objeto, nillable ? QStringLiteral("5") : QStringLiteral("1"));
+    members =
+        QStringLiteral("CodigoMensagem:int/1, DataRetorno:string/5, Mensagem:string/5, Objeto:%1/%2, Status:bool/1")
+            .arg(objeto, nillable ? QStringLiteral("5") : QStringLiteral("1"));
   } else {
     const QString item = stripHash(name.mid(11));
     members = QStringLiteral("Itens:%1[%1]/5, NumeroTotalDeRegistro:int/1").arg(item);
@@ -347,31 +348,59 @@ const UnitDecl& build(FreightUnit& u, const UnitSpec& s) {
 
 const UnitDecl& WSCargas() {
   static FreightUnit u;
-  static const UnitDecl& d =
-      build(u, {"WSCargas", "ICargas", "{ns}ICargas/%operationName%", kCargasOperations, kCargasSignatures,
-                kCargasWrappers, kCargasDomain, kLoadNs, kCargasEnums, {}, "Protocolos4", "Protocolos3"});
+  static const UnitDecl& d = build(u, {"WSCargas",
+                                       "ICargas",
+                                       "{ns}ICargas/%operationName%",
+                                       kCargasOperations,
+                                       kCargasSignatures,
+                                       kCargasWrappers,
+                                       kCargasDomain,
+                                       kLoadNs,
+                                       kCargasEnums,
+                                       {},
+                                       "Protocolos4",
+                                       "Protocolos3"});
   return d;
 }
 
 const UnitDecl& WSNFe() {
   static FreightUnit u;
-  static const UnitDecl& d = build(u, {"WSNFe", "INFe", "{ns}INFe/%operationName%", kNFeOperations, kNFeSignatures,
-                                       kNFeWrappers, kNFeDomain, kNFeNs, kNFeEnums, kNFeScalars, "Protocolos4",
-                                       "Protocolos3"});
+  static const UnitDecl& d =
+      build(u, {"WSNFe", "INFe", "{ns}INFe/%operationName%", kNFeOperations, kNFeSignatures, kNFeWrappers, kNFeDomain,
+                kNFeNs, kNFeEnums, kNFeScalars, "Protocolos4", "Protocolos3"});
   return d;
 }
 
 const UnitDecl& WSCTe() {
   static FreightUnit u;
-  static const UnitDecl& d = build(u, {"WSCTe", "ICTe", "{ns}ICTe/%operationName%", kCTeOperations, kCTeSignatures,
-                                       kCTeWrappers, kCTeDomain, kCTeNs, kCTeEnums, {}, "Protocolos2", nullptr});
+  static const UnitDecl& d = build(u, {"WSCTe",
+                                       "ICTe",
+                                       "{ns}ICTe/%operationName%",
+                                       kCTeOperations,
+                                       kCTeSignatures,
+                                       kCTeWrappers,
+                                       kCTeDomain,
+                                       kCTeNs,
+                                       kCTeEnums,
+                                       {},
+                                       "Protocolos2",
+                                       nullptr});
   return d;
 }
 
 const UnitDecl& WSMDFe() {
   static FreightUnit u;
-  static const UnitDecl& d = build(u, {"WSMDFe", "IMDFe", "{ns}IMDFe/%operationName%", kMDFeOperations,
-                                       kMDFeSignatures, kMDFeWrappers, kMDFeDomain, kMDFeNs, kMDFeEnums, {}, nullptr,
+  static const UnitDecl& d = build(u, {"WSMDFe",
+                                       "IMDFe",
+                                       "{ns}IMDFe/%operationName%",
+                                       kMDFeOperations,
+                                       kMDFeSignatures,
+                                       kMDFeWrappers,
+                                       kMDFeDomain,
+                                       kMDFeNs,
+                                       kMDFeEnums,
+                                       {},
+                                       nullptr,
                                        nullptr});
   return d;
 }

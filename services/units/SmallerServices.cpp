@@ -24,7 +24,8 @@ namespace {
 constexpr TypeDecl kRavexTypes[] = {
     {"programacao", RAVEX,
      "nrProgramacao, cdProduto, vlPeso:decimal, cdTipoCarga, nrCGCCPFLocalCarregamento, dtPrevIniCarreg:dateTime, "
-     "dtPrevFimCarreg:dateTime, dtConfirmacao:dateTime, destinatarios:DestinatarioProgramacao[DestinatarioProgramacao]"},
+     "dtPrevFimCarreg:dateTime, dtConfirmacao:dateTime, "
+     "destinatarios:DestinatarioProgramacao[DestinatarioProgramacao]"},
     {"DestinatarioProgramacao", RAVEX,
      "nrCGCCPFLocalDescarga, dsCliDestino, cdCidDestino, dtPrevChegada:dateTime, cdProdutoDestinatario, "
      "vlProdutoDestinatario:decimal, nrControleProgramacao1, Observacao, flTrocaNota"},
@@ -92,8 +93,9 @@ constexpr TypeDecl kRavexTypes[] = {
      "Homologacao:decimal, Largada:decimal, Motivo"},
     {"Pessoa", RAVEX, "Cargo, Celular, Codigo, Email, Fone, Nome"},
     {"Motorista", RAVEX,
-     "Apelido, Nome, Endereco, Complemento, Cep, Cidade, Estado, RG, CPF, CNH, Categoria, TelefoneCasa, Celular, Email, "
-     "DataAdmissao, DataDemissao, Ativo, LicencaMotoristaVencimento, DataLicenca, NomePai, NomeMae, TempoServico, "
+     "Apelido, Nome, Endereco, Complemento, Cep, Cidade, Estado, RG, CPF, CNH, Categoria, TelefoneCasa, Celular, "
+     "Email, DataAdmissao, DataDemissao, Ativo, LicencaMotoristaVencimento, DataLicenca, NomePai, NomeMae, "
+     "TempoServico, "
      "DataValidadeCNH, TelefoneTrabalho"},
     {"Cliente", RAVEX, "Latitude, Longitude, Nome, Cidade, Codigo, Endereco, Email, Telefone, Cep, Bairro"},
     {"Transportadora", RAVEX,
@@ -182,8 +184,9 @@ constexpr OperationDecl kSiviraHttp[] = {
 constexpr char kSiviraSoapNames[] =
     "sgrImportarProgramacao, sgrAdicionarProgramacao, sgrEditarProgramacao, sgrCancelaProgramacao, "
     "sgrRetornaReservasCliente, Autenticar, ImportarViagem, ImportarViagemFaturada, ImportarVendedor, ImportarGerente, "
-    "ImportarSupervisor, ImportarPromotor, ImportarMotorista, ImportarCliente, ImportarTransportadora, ImportarProduto, "
-    "ImportarRoteiroViagem, ImportarViagemPlanejada, GravarLog, RetornarViagemDevolucao, RetornarAnomalias, "
+    "ImportarSupervisor, ImportarPromotor, ImportarMotorista, ImportarCliente, ImportarTransportadora, "
+    "ImportarProduto, ImportarRoteiroViagem, ImportarViagemPlanejada, GravarLog, RetornarViagemDevolucao, "
+    "RetornarAnomalias, "
     "RetornarNFsEntregues, CancelarViagem, CancelarViagemPlanejada, ConsultaIndicadores, RetornarStatusVeiculo, "
     "ConsultarPlacaDisponivel";
 constexpr char kSiviraHttpNames[] =
@@ -219,15 +222,18 @@ const InterfaceDecl kPamCardInterfaces[] = {
 
 // --- Data-provider operations of the postcode and MDe servers ---------------------------------------
 
-#define PROVIDER_OPS                                                                                                  \
-  {"AS_ApplyUpdates(ProviderName, Delta:variant, MaxErrors:int, var OwnerData:variant, out ErrorCount:int) -> "      \
-   "variant"},                                                                                                        \
-      {"AS_GetRecords(ProviderName, Count:int, Options:int, CommandText, var Params:variant, var OwnerData:variant, " \
-       "out RecsOut:int) -> variant"},                                                                                \
-      {"AS_DataRequest(ProviderName, Data) -> variant"}, {"AS_GetProviderNames() -> variant"},                        \
-      {"AS_GetParams(ProviderName, var OwnerData:variant) -> variant"},                                               \
-      {"AS_RowRequest(ProviderName, Row, RequestType:int, var OwnerData:variant) -> variant"},                        \
-      {"AS_Execute(ProviderName, CommandText, var Params:variant, var OwnerData:variant)"}
+// clang-format off
+#define PROVIDER_OPS                                                                                               \
+  {"AS_ApplyUpdates(ProviderName, Delta:variant, MaxErrors:int, var OwnerData:variant, out ErrorCount:int) -> "    \
+   "variant"},                                                                                                     \
+  {"AS_GetRecords(ProviderName, Count:int, Options:int, CommandText, var Params:variant, var OwnerData:variant, "   \
+   "out RecsOut:int) -> variant"},                                                                                 \
+  {"AS_DataRequest(ProviderName, Data) -> variant"},                                                               \
+  {"AS_GetProviderNames() -> variant"},                                                                            \
+  {"AS_GetParams(ProviderName, var OwnerData:variant) -> variant"},                                                \
+  {"AS_RowRequest(ProviderName, Row, RequestType:int, var OwnerData:variant) -> variant"},                         \
+  {"AS_Execute(ProviderName, CommandText, var Params:variant, var OwnerData:variant)"}
+// clang-format on
 #define PROVIDER_NAMES \
   "AS_ApplyUpdates, AS_GetRecords, AS_DataRequest, AS_GetProviderNames, AS_GetParams, AS_RowRequest, AS_Execute, "
 
@@ -322,8 +328,8 @@ constexpr OperationDecl kAtmOps[] = {
      "CNPJDDR, MercadoriaNova, TipoDeViagem) -> string"},
 };
 const InterfaceDecl kAtmInterfaces[] = {
-    {"ATMWebSvrPortType", "urn:ATMWebSvr", "ISO-8859-1", "urn:ATMWebSvr#%operationName%", Style::Rpc,
-     ParamRule::Plain, "averbaCTe, averbaCTe20, averbaNFe, averbaNFe20, listaErros, AddBackMail, averbaATM", kAtmOps},
+    {"ATMWebSvrPortType", "urn:ATMWebSvr", "ISO-8859-1", "urn:ATMWebSvr#%operationName%", Style::Rpc, ParamRule::Plain,
+     "averbaCTe, averbaCTe20, averbaNFe, averbaNFe20, listaErros, AddBackMail, averbaATM", kAtmOps},
 };
 
 }  // namespace
@@ -351,8 +357,8 @@ const UnitDecl& WSIntegracaoSafeTrace() {
   return u;
 }
 const UnitDecl& InvoiceCareServices1() {
-  static const UnitDecl u{"InvoiceCareServices1", ClassNaming::Direct, kInvoiceCareInterfaces, kInvoiceCareTypes,
-                          {}, {}};
+  static const UnitDecl u{
+      "InvoiceCareServices1", ClassNaming::Direct, kInvoiceCareInterfaces, kInvoiceCareTypes, {}, {}};
   return u;
 }
 const UnitDecl& U_RoterizacaoVisilogWS() {

@@ -29,7 +29,9 @@ Doc parse(const QByteArray& xml) {
   return Doc(xmlReadMemory(xml.constData(), int(xml.size()), "envelope.xml", nullptr, XML_PARSE_NONET));
 }
 
-QByteArray nsOf(const xmlNode* n) { return n->ns ? QByteArray(reinterpret_cast<const char*>(n->ns->href)) : QByteArray(); }
+QByteArray nsOf(const xmlNode* n) {
+  return n->ns ? QByteArray(reinterpret_cast<const char*>(n->ns->href)) : QByteArray();
+}
 QByteArray nameOf(const xmlNode* n) { return QByteArray(reinterpret_cast<const char*>(n->name)); }
 
 QList<xmlNode*> elementsOf(xmlNode* n) {
@@ -73,8 +75,7 @@ QString validate(xmlNode* element, const char* xsd) {
   xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema);
   QString errors;
   xmlSchemaSetValidStructuredErrors(
-      vctx,
-      [](void* out, xmlErrorPtr e) { *static_cast<QString*>(out) += QString::fromUtf8(e->message); }, &errors);
+      vctx, [](void* out, xmlErrorPtr e) { *static_cast<QString*>(out) += QString::fromUtf8(e->message); }, &errors);
   const int rc = xmlSchemaValidateOneElement(vctx, element);
   xmlSchemaFreeValidCtxt(vctx);
   xmlSchemaFree(schema);
@@ -91,7 +92,7 @@ QStringList memberNames(xmlNode* n) {
 
 class TestServicesEnvelope : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() {
     xmlInitParser();
     loadServices({{QStringLiteral("PamCardNamespace"), QStringLiteral("urn:test:pamcard")}});

@@ -10,18 +10,23 @@ using namespace morva::services::json;
 
 class TestServicesJson : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() { loadServices({}); }
   void cleanupTestCase() { unloadServices(); }
 
   void slipListFindsByColumn_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("api");
-    QTest::newRow("CEP") << "CEP" << "SacadoEnderecoCep";
-    QTest::newRow("any case") << "cep" << "SacadoEnderecoCep";
-    QTest::newRow("LOCAL_PAGAMENTO") << "LOCAL_PAGAMENTO" << "TituloLocalPagamento";
-    QTest::newRow("CONTA_CORRENTE_DEFAULT") << "CONTA_CORRENTE_DEFAULT" << "CedenteContaNumero";
-    QTest::newRow("DIAS_PROTESTO") << "DIAS_PROTESTO" << "TituloPrazoProtesto";
+    QTest::newRow("CEP") << "CEP"
+                         << "SacadoEnderecoCep";
+    QTest::newRow("any case") << "cep"
+                              << "SacadoEnderecoCep";
+    QTest::newRow("LOCAL_PAGAMENTO") << "LOCAL_PAGAMENTO"
+                                     << "TituloLocalPagamento";
+    QTest::newRow("CONTA_CORRENTE_DEFAULT") << "CONTA_CORRENTE_DEFAULT"
+                                            << "CedenteContaNumero";
+    QTest::newRow("DIAS_PROTESTO") << "DIAS_PROTESTO"
+                                   << "TituloPrazoProtesto";
   }
   void slipListFindsByColumn() {
     QFETCH(QString, key);

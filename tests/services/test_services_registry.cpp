@@ -26,7 +26,7 @@ const InterfaceInfo& iface(const char* name) {
 
 class TestServicesRegistry : public QObject {
   Q_OBJECT
-private slots:
+ private slots:
   void initTestCase() {
     QVERIFY(registry().isEmpty());
     m_settings.setValue(QStringLiteral("Services/RavexNamespace"), QStringLiteral("urn:test:ravex"));
@@ -40,20 +40,34 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("operations");
-    QTest::newRow("ICargas") << "ICargas" << "WSCargas" << 101;
-    QTest::newRow("INFe") << "INFe" << "WSNFe" << 34;
-    QTest::newRow("ICTe") << "ICTe" << "WSCTe" << 42;
-    QTest::newRow("IMDFe") << "IMDFe" << "WSMDFe" << 11;
-    QTest::newRow("Soap") << "SiviraFullWebServiceSoap" << "WSIntegracaoRavex" << 27;
-    QTest::newRow("HttpGet") << "SiviraFullWebServiceHttpGet" << "WSIntegracaoRavex" << 11;
-    QTest::newRow("HttpPost") << "SiviraFullWebServiceHttpPost" << "WSIntegracaoRavex" << 11;
-    QTest::newRow("WSTransacional") << "WSTransacional" << "WS_PamCard" << 1;
-    QTest::newRow("ISDMCep") << "ISDMCep" << "WS_CEP" << 9;
-    QTest::newRow("ISDM") << "ISDM" << "WS_MDE" << 9;
-    QTest::newRow("LeitorCarnesWS") << "LeitorCarnesWS" << "WSIntegracaoSafeTrace" << 1;
-    QTest::newRow("InvoiceCare") << "InvoiceCareServicesSoap" << "InvoiceCareServices1" << 2;
-    QTest::newRow("VisiLog") << "VisiLog_Rotas_PRO_WSSoap" << "U_RoterizacaoVisilogWS" << 3;
-    QTest::newRow("ATM") << "ATMWebSvrPortType" << "U_AverbacaoSeguroATM" << 7;
+    QTest::newRow("ICargas") << "ICargas"
+                             << "WSCargas" << 101;
+    QTest::newRow("INFe") << "INFe"
+                          << "WSNFe" << 34;
+    QTest::newRow("ICTe") << "ICTe"
+                          << "WSCTe" << 42;
+    QTest::newRow("IMDFe") << "IMDFe"
+                           << "WSMDFe" << 11;
+    QTest::newRow("Soap") << "SiviraFullWebServiceSoap"
+                          << "WSIntegracaoRavex" << 27;
+    QTest::newRow("HttpGet") << "SiviraFullWebServiceHttpGet"
+                             << "WSIntegracaoRavex" << 11;
+    QTest::newRow("HttpPost") << "SiviraFullWebServiceHttpPost"
+                              << "WSIntegracaoRavex" << 11;
+    QTest::newRow("WSTransacional") << "WSTransacional"
+                                    << "WS_PamCard" << 1;
+    QTest::newRow("ISDMCep") << "ISDMCep"
+                             << "WS_CEP" << 9;
+    QTest::newRow("ISDM") << "ISDM"
+                          << "WS_MDE" << 9;
+    QTest::newRow("LeitorCarnesWS") << "LeitorCarnesWS"
+                                    << "WSIntegracaoSafeTrace" << 1;
+    QTest::newRow("InvoiceCare") << "InvoiceCareServicesSoap"
+                                 << "InvoiceCareServices1" << 2;
+    QTest::newRow("VisiLog") << "VisiLog_Rotas_PRO_WSSoap"
+                             << "U_RoterizacaoVisilogWS" << 3;
+    QTest::newRow("ATM") << "ATMWebSvrPortType"
+                         << "U_AverbacaoSeguroATM" << 7;
   }
   void interfacesAndOperationCounts() {
     QFETCH(QString, name);
@@ -86,18 +100,33 @@ private slots:
     QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("actionOfFirst");
     QTest::addColumn<int>("style");
-    QTest::newRow("ICargas") << "ICargas" << "utf-8" << "http://tempuri.org/ICargas/GerarEncaixeRetira"
-                             << int(Style::Document);
-    QTest::newRow("Soap") << "SiviraFullWebServiceSoap" << "utf-8" << "urn:test:ravex/sgrImportarProgramacao"
-                          << int(Style::Document);
-    QTest::newRow("HttpGet") << "SiviraFullWebServiceHttpGet" << "utf-8" << "" << int(Style::Rpc);
-    QTest::newRow("HttpPost") << "SiviraFullWebServiceHttpPost" << "utf-8" << "" << int(Style::Rpc);
-    QTest::newRow("WSTransacional") << "WSTransacional" << "" << "" << int(Style::Document);
-    QTest::newRow("ISDMCep") << "ISDMCep" << "utf-8" << "urn:U_SDM-ISDMCep#AS_ApplyUpdates" << int(Style::Rpc);
-    QTest::newRow("LeitorCarnesWS") << "LeitorCarnesWS" << "UTF-8" << "" << int(Style::Document);
-    QTest::newRow("InvoiceCare") << "InvoiceCareServicesSoap" << "utf-8" << "http://tempuri.org/ObterDadosNFe"
-                                 << int(Style::Document);
-    QTest::newRow("ATM") << "ATMWebSvrPortType" << "ISO-8859-1" << "urn:ATMWebSvr#averbaCTe" << int(Style::Rpc);
+    QTest::newRow("ICargas") << "ICargas"
+                             << "utf-8"
+                             << "http://tempuri.org/ICargas/GerarEncaixeRetira" << int(Style::Document);
+    QTest::newRow("Soap") << "SiviraFullWebServiceSoap"
+                          << "utf-8"
+                          << "urn:test:ravex/sgrImportarProgramacao" << int(Style::Document);
+    QTest::newRow("HttpGet") << "SiviraFullWebServiceHttpGet"
+                             << "utf-8"
+                             << "" << int(Style::Rpc);
+    QTest::newRow("HttpPost") << "SiviraFullWebServiceHttpPost"
+                              << "utf-8"
+                              << "" << int(Style::Rpc);
+    QTest::newRow("WSTransacional") << "WSTransacional"
+                                    << ""
+                                    << "" << int(Style::Document);
+    QTest::newRow("ISDMCep") << "ISDMCep"
+                             << "utf-8"
+                             << "urn:U_SDM-ISDMCep#AS_ApplyUpdates" << int(Style::Rpc);
+    QTest::newRow("LeitorCarnesWS") << "LeitorCarnesWS"
+                                    << "UTF-8"
+                                    << "" << int(Style::Document);
+    QTest::newRow("InvoiceCare") << "InvoiceCareServicesSoap"
+                                 << "utf-8"
+                                 << "http://tempuri.org/ObterDadosNFe" << int(Style::Document);
+    QTest::newRow("ATM") << "ATMWebSvrPortType"
+                         << "ISO-8859-1"
+                         << "urn:ATMWebSvr#averbaCTe" << int(Style::Rpc);
   }
   void encodingsAndSoapActions() {
     QFETCH(QString, name);
@@ -142,20 +171,42 @@ private slots:
     QTest::addColumn<QString>("itemName");
     const QString arrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
     const QString enums = Namespaces::dataContract(u"Dominio.ObjetosDeValor.Embarcador.Enumeradores");
-    QTest::newRow("object") << "ICargas" << "AtualizarCarga" << "protocolo" << true << 4 << kLoadNs << "";
-    QTest::newRow("int array") << "ICargas" << "AgruparCargas" << "ProtocoloCargas" << true << 4 << arrays << "int";
-    QTest::newRow("text") << "ICargas" << "AverbarCarga" << "numeroBooking" << true << 4 << "" << "";
-    QTest::newRow("enumeration") << "ICargas" << "AverbarCarga" << "forma" << true << 0 << enums << "";
-    QTest::newRow("integer") << "ICargas" << "AverbarCarga" << "codigoBooking" << false << 0 << "" << "";
-    QTest::newRow("decimal") << "ICargas" << "AverbarCarga" << "novoValorMercadoria" << false << 0 << "" << "";
-    QTest::newRow("stream") << "INFe" << "EnviarArquivoXMLNFe" << "arquivo" << true << 0
-                            << "http://schemas.microsoft.com/Message" << "";
-    QTest::newRow("object array") << "INFe" << "IntegrarNotasFiscais" << "TokensXMLNotasFiscais" << true << 4
-                                  << Namespaces::dataContract(u"Dominio.ObjetosDeValor.WebService.NFe") << "TokenNF";
-    QTest::newRow("date-time") << "INFe" << "EnviarImagemCanhoto" << "dataEntregaNotaCliente" << true << 4 << ""
-                               << "";
-    QTest::newRow("status") << "IMDFe" << "AtualizarSituacaoMDFeAquaviario" << "statusMDFe" << true << 0 << enums
+    QTest::newRow("object") << "ICargas"
+                            << "AtualizarCarga"
+                            << "protocolo" << true << 4 << kLoadNs << "";
+    QTest::newRow("int array") << "ICargas"
+                               << "AgruparCargas"
+                               << "ProtocoloCargas" << true << 4 << arrays << "int";
+    QTest::newRow("text") << "ICargas"
+                          << "AverbarCarga"
+                          << "numeroBooking" << true << 4 << ""
+                          << "";
+    QTest::newRow("enumeration") << "ICargas"
+                                 << "AverbarCarga"
+                                 << "forma" << true << 0 << enums << "";
+    QTest::newRow("integer") << "ICargas"
+                             << "AverbarCarga"
+                             << "codigoBooking" << false << 0 << ""
+                             << "";
+    QTest::newRow("decimal") << "ICargas"
+                             << "AverbarCarga"
+                             << "novoValorMercadoria" << false << 0 << ""
+                             << "";
+    QTest::newRow("stream") << "INFe"
+                            << "EnviarArquivoXMLNFe"
+                            << "arquivo" << true << 0 << "http://schemas.microsoft.com/Message"
                             << "";
+    QTest::newRow("object array") << "INFe"
+                                  << "IntegrarNotasFiscais"
+                                  << "TokensXMLNotasFiscais" << true << 4
+                                  << Namespaces::dataContract(u"Dominio.ObjetosDeValor.WebService.NFe") << "TokenNF";
+    QTest::newRow("date-time") << "INFe"
+                               << "EnviarImagemCanhoto"
+                               << "dataEntregaNotaCliente" << true << 4 << ""
+                               << "";
+    QTest::newRow("status") << "IMDFe"
+                            << "AtualizarSituacaoMDFeAquaviario"
+                            << "statusMDFe" << true << 0 << enums << "";
   }
   void freightParameterRule() {
     QFETCH(QString, interfaceName);
@@ -256,11 +307,16 @@ private slots:
     QTest::addColumn<QString>("xmlName");
     QTest::addColumn<QString>("ns");
     QTest::addColumn<QString>("dataClass");
-    QTest::newRow("load Protocolos in WSCargas") << "WSCargas" << "Protocolos" << kLoadNs << "Protocolos4";
-    QTest::newRow("documents Protocolos in WSCargas") << "WSCargas" << "Protocolos" << kDocumentsNs << "Protocolos3";
-    QTest::newRow("load Protocolos in WSNFe") << "WSNFe" << "Protocolos" << kLoadNs << "Protocolos4";
-    QTest::newRow("load Protocolos in WSCTe") << "WSCTe" << "Protocolos" << kLoadNs << "Protocolos2";
-    QTest::newRow("domain type") << "WSCargas" << "CargaIntegracao"
+    QTest::newRow("load Protocolos in WSCargas") << "WSCargas"
+                                                 << "Protocolos" << kLoadNs << "Protocolos4";
+    QTest::newRow("documents Protocolos in WSCargas") << "WSCargas"
+                                                      << "Protocolos" << kDocumentsNs << "Protocolos3";
+    QTest::newRow("load Protocolos in WSNFe") << "WSNFe"
+                                              << "Protocolos" << kLoadNs << "Protocolos4";
+    QTest::newRow("load Protocolos in WSCTe") << "WSCTe"
+                                              << "Protocolos" << kLoadNs << "Protocolos2";
+    QTest::newRow("domain type") << "WSCargas"
+                                 << "CargaIntegracao"
                                  << Namespaces::dataContract(u"Dominio.ObjetosDeValor.WebService.Carga")
                                  << "CargaIntegracao2";
   }
@@ -296,8 +352,8 @@ private slots:
 
   void suffixTwoRuleOfTheRouteService() {
     const QString ravex = QStringLiteral("urn:test:ravex");
-    for (const char* name : {"Retorno", "StatusVeiculo", "sgrCancelaProgramacaoResult",
-                             "sgrRetornaReservasClienteResult"}) {
+    for (const char* name :
+         {"Retorno", "StatusVeiculo", "sgrCancelaProgramacaoResult", "sgrRetornaReservasClienteResult"}) {
       const QString xml = QString::fromLatin1(name);
       const TypeInfo* data = registry().dataClass(u"WSIntegracaoRavex", xml, ravex);
       QVERIFY2(data, name);
@@ -320,8 +376,8 @@ private slots:
   void smallerServiceMembers() {
     const TypeInfo* item = registry().dataClass(u"WSIntegracaoRavex", u"Item");
     QCOMPARE(item->members.first().kind, Kind::Byte);
-    QCOMPARE(item->members.first().flags, 0);       // numbers are always written
-    QCOMPARE(item->member(u"Codigo")->flags, 1);    // text is optional
+    QCOMPARE(item->members.first().flags, 0);     // numbers are always written
+    QCOMPARE(item->member(u"Codigo")->flags, 1);  // text is optional
     const MemberInfo* fields = registry().dataClass(u"WS_PamCard", u"requestTO")->member(u"fields");
     QCOMPARE(fields->flags, Optional | Unbounded | Nillable | Unqualified);
     QCOMPARE(fields->arrayItemName, QStringLiteral("fields"));
@@ -335,11 +391,13 @@ private slots:
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("values");
-    QTest::newRow("TipoDocumentoRetorno") << "WSCTe" << "TipoDocumentoRetorno"
-                                          << QStringList{"Nenhum", "PDF", "XML", "Todos"};
-    QTest::newRow("FormaAverbacaoCTE") << "WSCargas" << "FormaAverbacaoCTE" << QStringList{"Definitiva", "Provisoria"};
-    QTest::newRow("TipoNotaFiscalIntegrada") << "WSNFe" << "TipoNotaFiscalIntegrada"
-                                             << QStringList{"Faturamento", "RemessaPallet"};
+    QTest::newRow("TipoDocumentoRetorno") << "WSCTe"
+                                          << "TipoDocumentoRetorno" << QStringList{"Nenhum", "PDF", "XML", "Todos"};
+    QTest::newRow("FormaAverbacaoCTE") << "WSCargas"
+                                       << "FormaAverbacaoCTE" << QStringList{"Definitiva", "Provisoria"};
+    QTest::newRow("TipoNotaFiscalIntegrada")
+        << "WSNFe"
+        << "TipoNotaFiscalIntegrada" << QStringList{"Faturamento", "RemessaPallet"};
   }
   void enumerations() {
     QFETCH(QString, unit);
@@ -387,7 +445,7 @@ private slots:
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, parseMembers(members, 0));
   }
 
-private:
+ private:
   QTemporaryDir m_dir;
   QSettings m_settings{m_dir.filePath(QStringLiteral("cotacao.conf")), QSettings::IniFormat};
 };
