@@ -9,8 +9,14 @@
 #include "framework/accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/lookups/SharedLookups.h"
 #include "quotation/browser/TF_CotacaoCompra.h"
+#include "boundary/entry/TDataModule_Library.h"
+#include "services/Load.h"
 
 namespace {
+
+// The web-service units register their declarations while the library loads
+// and drop them when it unloads.
+const morva::services::LibraryServices g_services(morva::boundary::TDataModule_Library::settingsFile());
 
 void ensureStarted() {
   auto& m = morva::boundary::Module::instance();
