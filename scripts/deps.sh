@@ -10,7 +10,7 @@ set -euo pipefail
 FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
 PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-tools-dev
           qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libpq-dev
-          postgresql libxlsxwriter-dev poppler-utils unzip "${FONT_PACKAGES[@]}")
+          postgresql libxlsxwriter-dev qt6-charts-dev poppler-utils unzip "${FONT_PACKAGES[@]}")
 
 case "${1:-}" in
   --with-display) PACKAGES+=(xvfb xauth) ;;

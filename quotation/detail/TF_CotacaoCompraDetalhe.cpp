@@ -47,7 +47,6 @@ using namespace morva::quotation::estilo;
 
 namespace {
 
-const QColor kCorValorIdeal(0xE1, 0xFF, 0xE1);
 const QColor kCorRodape(0xF0, 0xF0, 0xF0);
 
 }  // namespace
