@@ -41,6 +41,13 @@ struct Estilo {
   bool titulo = false;  // larger font
 };
 
+Estilo numerico(const char* numero, const QColor& fundo = {}) {
+  Estilo e;
+  e.numero = numero;
+  e.fundo = fundo;
+  return e;
+}
+
 // The workbook's formats, made once per distinct look.
 class Formatos {
 public:
@@ -193,9 +200,9 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
   // ---- one row per material -------------------------------------------------------
   int r = kPrimeiraLinhaMaterial;
   for (const Linha& l : c.linhas) {
-    p.numero(r, 0, double(l.codigo), Estilo{kDias});
+    p.numero(r, 0, double(l.codigo), numerico(kDias));
     p.texto(r, 1, l.nome);
-    p.numero(r, 2, l.quantidade, Estilo{kQuantidade});
+    p.numero(r, 2, l.quantidade, numerico(kQuantidade));
     p.texto(r, 3, l.unidade);
     for (int n = 1; n <= numSlots; ++n) {
       const Celula& cel = l.celulas[size_t(n - 1)];
@@ -215,7 +222,7 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
       if (cel.desvio.isNull()) p.vazio(r, c0 + 4, e(kDesvio));
       else p.numero(r, c0 + 4, cel.desvio.toDouble(), e(kDesvio));
     }
-    p.numero(r, cIdeal, l.menorValor, Estilo{kValor, verde});
+    p.numero(r, cIdeal, l.menorValor, numerico(kValor, verde));
     p.texto(r, cIdeal + 1, l.vencedor, Estilo{nullptr, {}, estilo::kCorTextoVencedor, true});
     ++r;
   }

@@ -106,10 +106,10 @@ std::optional<int> MarcasOferta::prazo(int row, int n) const {
 
 bool MarcasOferta::menorPrazo(int row, int n) const {
   if (!m_ativas || n < 1) return false;
-  const int slots = m_fonte.numSlots ? m_fonte.numSlots() : 0;
-  if (n > slots) return false;
-  std::vector<std::optional<int>> prazos(size_t(slots));
-  for (int s = 1; s <= slots; ++s) prazos[size_t(s - 1)] = prazo(row, s);
+  const int quantos = m_fonte.numSlots ? m_fonte.numSlots() : 0;
+  if (n > quantos) return false;
+  std::vector<std::optional<int>> prazos(static_cast<size_t>(quantos));
+  for (int s = 1; s <= quantos; ++s) prazos[size_t(s - 1)] = prazo(row, s);
   return menoresPrazos(prazos)[size_t(n - 1)];
 }
 
