@@ -55,7 +55,9 @@ public:
     std::function<int()> numSlots;                 // participants laid out
     std::function<db::Query*(int)> participante;   // slot n's participant query (null: none)
   };
+  MarcasOferta() = default;
   explicit MarcasOferta(Fonte fonte) : m_fonte(std::move(fonte)) {}
+  void setFonte(Fonte fonte) { m_fonte = std::move(fonte); }
 
   // The company's switches and the server's date.
   void configura(const Parametros& p, const QDate& hoje);
