@@ -44,6 +44,7 @@ Grafico montaGrafico(QChartView* view, const QString& nomeBarras) {
   barras->append(g.barras);
   barras->setLabelsVisible(true);
   barras->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+  barras->setLabelsPrecision(12);
   g.ideal = new QLineSeries;
   g.ideal->setName(TF_GraficoComparativo::tr("Valor Ideal"));
   QPen pen(QColor(0x00, 0x80, 0x00));
@@ -67,12 +68,24 @@ Grafico montaGrafico(QChartView* view, const QString& nomeBarras) {
   return g;
 }
 
+// A category's label: long names on two lines, so that names sharing their
+// beginning stay apart under narrow bars.
+QString rotuloCategoria(const QString& nome) {
+  if (nome.size() <= 18) return nome.toHtmlEscaped();
+  int quebra = nome.lastIndexOf(u' ', nome.size() / 2 + 4);
+  if (quebra <= 0) quebra = nome.indexOf(u' ');
+  if (quebra <= 0) return nome.toHtmlEscaped();
+  return nome.left(quebra).toHtmlEscaped() + QStringLiteral("<br>") + nome.mid(quebra + 1).toHtmlEscaped();
+}
+
 // Fills a chart: one bar per participant, the lowest non-zero bar marked,
 // the "Valor Ideal" line across every category.
 void preenche(const Grafico& g, const QStringList& nomes, const std::vector<double>& valores, double ideal) {
   g.barras->remove(0, g.barras->count());
   g.eixoX->clear();
-  g.eixoX->append(nomes);
+  QStringList rotulos;
+  for (const QString& n : nomes) rotulos << rotuloCategoria(n);
+  g.eixoX->append(rotulos);
   double maior = ideal;
   for (double v : valores) {
     g.barras->append(v);

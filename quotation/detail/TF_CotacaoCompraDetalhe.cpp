@@ -160,7 +160,7 @@ void TF_CotacaoCompraDetalhe::buildToolBar() {
   addToolDivider(QStringLiteral("Divisor2"), B_Sair);
   // The commands of this form carry longer captions than the 70-pixel buttons hold.
   for (QToolButton* b : {localiza, b_EnviarConvite, b_vencedor, b_FecharCotacao, b_ExportarComparativo, b_GraficoComparativo}) {
-    b->setFixedWidth(b == localiza ? 86 : b == b_ExportarComparativo || b == b_GraficoComparativo ? 150 : 128);
+    b->setFixedWidth(b == localiza ? 86 : b == b_ExportarComparativo || b == b_GraficoComparativo ? 172 : 128);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
   connectGuarded(localiza, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::B_LocalizaClick);

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     f.setGeometry(QRect(0, 0, 1900, 1000));
     QTimer::singleShot(600, &f, [&] {
       if (f.grab().save(saida.filePath(QStringLiteral("comparativo_marcas.png")))) --falhas;
+      f.SpeedButton2Click();  // the last participants
+      f.grab().save(saida.filePath(QStringLiteral("comparativo_marcas_fim.png")));
       f.findChild<QToolButton*>(QStringLiteral("b_ExportarComparativo"))->click();
       if (QFile::exists(saida.filePath(QStringLiteral("comparativo.xlsx")))) --falhas;
       QTimer::singleShot(800, &f, [&] {
