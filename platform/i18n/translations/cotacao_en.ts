@@ -765,6 +765,98 @@
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Removing participant. Please wait...</translation>
     </message>
+    <message>
+        <source>Validade encerrada</source>
+        <translation>Validity ended</translation>
+    </message>
+    <message>
+        <source>Vence hoje</source>
+        <translation>Expires today</translation>
+    </message>
+    <message>
+        <source>Vence amanhã</source>
+        <translation>Expires tomorrow</translation>
+    </message>
+    <message>
+        <source>Vence em %1 dias</source>
+        <translation>Expires in %1 days</translation>
+    </message>
+    <message>
+        <source>A validade da proposta terminou em %1 (há %2 %3).</source>
+        <translation>The proposal&apos;s validity ended on %1 (%2 %3 ago).</translation>
+    </message>
+    <message>
+        <source>dia</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>A validade da proposta termina hoje (%1).</source>
+        <translation>The proposal&apos;s validity ends today (%1).</translation>
+    </message>
+    <message>
+        <source>A validade da proposta termina em %1 (em %2 %3).</source>
+        <translation>The proposal&apos;s validity ends on %1 (in %2 %3).</translation>
+    </message>
+    <message>
+        <source>Menor prazo de entrega: 1 dia</source>
+        <translation>Shortest delivery time: 1 day</translation>
+    </message>
+    <message>
+        <source>Menor prazo de entrega: %1 dias</source>
+        <translation>Shortest delivery time: %1 days</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Could not write the file %1.</translation>
+    </message>
+    <message>
+        <source>Comparativo</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Comparativo de Propostas</source>
+        <translation>Proposal Comparison</translation>
+    </message>
+    <message>
+        <source>Totais convertidos pelo índice da data de abertura</source>
+        <translation>Totals converted at the opening date&apos;s index</translation>
+    </message>
+    <message>
+        <source>Participante</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Total Convertido</source>
+        <translation>Converted Total</translation>
+    </message>
+    <message>
+        <source>Desvio</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Vencedor</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <source>Exportar Comparativo</source>
+        <translation>Export Comparison</translation>
+    </message>
+    <message>
+        <source>Gráfico Comparativo</source>
+        <translation>Comparison Chart</translation>
+    </message>
+    <message>
+        <source>Planilha do Excel (*.xlsx)</source>
+        <translation>Excel Spreadsheet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comparativo exportado para %1.</source>
+        <translation>Comparison exported to %1.</translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid2</name>
@@ -2110,6 +2202,37 @@
         <location filename="../../ui/grid/GridAdapter.cpp" line="+134"/>
         <source>&apos;%1&apos; não é um valor válido.</source>
         <translation>&apos;%1&apos; is not a valid value.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GraficoComparativo</name>
+    <message>
+        <source>Valor Ideal</source>
+        <translation>Ideal Price</translation>
+    </message>
+    <message>
+        <source>Gráfico Comparativo</source>
+        <translation>Comparison Chart</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Total Convertido</source>
+        <translation>Converted Total</translation>
+    </message>
+    <message>
+        <source>Totais dos participantes no processo</source>
+        <translation>Participant totals in the process</translation>
+    </message>
+    <message>
+        <source>Participante %1</source>
+        <translation>Participant %1</translation>
     </message>
 </context>
 </TS>

@@ -765,6 +765,98 @@
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Excluyendo participante. Por favor espere...</translation>
     </message>
+    <message>
+        <source>Validade encerrada</source>
+        <translation>Validez vencida</translation>
+    </message>
+    <message>
+        <source>Vence hoje</source>
+        <translation>Vence hoy</translation>
+    </message>
+    <message>
+        <source>Vence amanhã</source>
+        <translation>Vence mañana</translation>
+    </message>
+    <message>
+        <source>Vence em %1 dias</source>
+        <translation>Vence en %1 días</translation>
+    </message>
+    <message>
+        <source>A validade da proposta terminou em %1 (há %2 %3).</source>
+        <translation>La validez de la propuesta terminó el %1 (hace %2 %3).</translation>
+    </message>
+    <message>
+        <source>dia</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>A validade da proposta termina hoje (%1).</source>
+        <translation>La validez de la propuesta termina hoy (%1).</translation>
+    </message>
+    <message>
+        <source>A validade da proposta termina em %1 (em %2 %3).</source>
+        <translation>La validez de la propuesta termina el %1 (en %2 %3).</translation>
+    </message>
+    <message>
+        <source>Menor prazo de entrega: 1 dia</source>
+        <translation>Menor plazo de entrega: 1 día</translation>
+    </message>
+    <message>
+        <source>Menor prazo de entrega: %1 dias</source>
+        <translation>Menor plazo de entrega: %1 días</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Comparativo</source>
+        <translation>Comparativo</translation>
+    </message>
+    <message>
+        <source>Comparativo de Propostas</source>
+        <translation>Comparativo de Propuestas</translation>
+    </message>
+    <message>
+        <source>Totais convertidos pelo índice da data de abertura</source>
+        <translation>Totales convertidos por el índice de la fecha de apertura</translation>
+    </message>
+    <message>
+        <source>Participante</source>
+        <translation>Participante</translation>
+    </message>
+    <message>
+        <source>Total Convertido</source>
+        <translation>Total Convertido</translation>
+    </message>
+    <message>
+        <source>Desvio</source>
+        <translation>Desvío</translation>
+    </message>
+    <message>
+        <source>Vencedor</source>
+        <translation>Ganador</translation>
+    </message>
+    <message>
+        <source>Exportar Comparativo</source>
+        <translation>Exportar Comparativo</translation>
+    </message>
+    <message>
+        <source>Gráfico Comparativo</source>
+        <translation>Gráfico Comparativo</translation>
+    </message>
+    <message>
+        <source>Planilha do Excel (*.xlsx)</source>
+        <translation>Planilla de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Comparativo exportado para %1.</source>
+        <translation>Comparativo exportado a %1.</translation>
+    </message>
 </context>
 <context>
     <name>TF_DetailGrid2</name>
@@ -2110,6 +2202,37 @@
         <location filename="../../ui/grid/GridAdapter.cpp" line="+134"/>
         <source>&apos;%1&apos; não é um valor válido.</source>
         <translation>&apos;%1&apos; no es un valor válido.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GraficoComparativo</name>
+    <message>
+        <source>Valor Ideal</source>
+        <translation>Valor Ideal</translation>
+    </message>
+    <message>
+        <source>Gráfico Comparativo</source>
+        <translation>Gráfico Comparativo</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Total Convertido</source>
+        <translation>Total Convertido</translation>
+    </message>
+    <message>
+        <source>Totais dos participantes no processo</source>
+        <translation>Totales de los participantes en el proceso</translation>
+    </message>
+    <message>
+        <source>Participante %1</source>
+        <translation>Participante %1</translation>
     </message>
 </context>
 </TS>
