@@ -10,7 +10,7 @@ set -euo pipefail
 FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
 PACKAGES=(g++ cmake ninja-build ccache pkg-config qt6-base-dev qt6-tools-dev
           qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libpq-dev
-          postgresql libxlsxwriter-dev libxml2-dev libcurl4-openssl-dev python3-aiosmtpd openssl
+          postgresql libxlsxwriter-dev qt6-charts-dev libxml2-dev libcurl4-openssl-dev python3-aiosmtpd openssl
           poppler-utils unzip "${FONT_PACKAGES[@]}")
 
 case "${1:-}" in

@@ -9,10 +9,6 @@
 
 namespace morva::quotation::estilo {
 
-QColor corSlot(int n) { return n % 2 == 1 ? QColor(0xD7, 0xFF, 0xFF) : QColor(0xFF, 0xFF, 0xCE); }
-
-QColor corVencedor(int n) { return n % 2 == 1 ? QColor(0x00, 0xFF, 0xFF) : QColor(0xFF, 0xFF, 0x80); }
-
 void preparaGrade(QTableView* v) {
   v->verticalHeader()->setVisible(false);
   v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -43,11 +43,12 @@ namespace estilo {
 
 inline constexpr int kPausaHint = 5000;  // the hint controller's hide pause (ms)
 inline const QColor kCorTextoVencedor(0x00, 0x00, 0xFF);
+inline const QColor kCorValorIdeal(0xE1, 0xFF, 0xE1);  // the "Valor Ideal" column
 
 // Cell colours of a slot grid: odd slots light blue, even light yellow; a
 // winning cell on aqua (odd) or #FFFF80 (even).
-QColor corSlot(int n);
-QColor corVencedor(int n);
+inline QColor corSlot(int n) { return n % 2 == 1 ? QColor(0xD7, 0xFF, 0xFF) : QColor(0xFF, 0xFF, 0xCE); }
+inline QColor corVencedor(int n) { return n % 2 == 1 ? QColor(0x00, 0xFF, 0xFF) : QColor(0xFF, 0xFF, 0x80); }
 
 // A grid of the detail: rows of 19 pixels, titles of one height, no scroll
 // bars of its own (the materials scroll together).

@@ -218,7 +218,9 @@ SELECT /*PRG# 7131*/ p.permite_varios_vencedores, p.id_parametro_materiais, p.ut
          WHEN 'A' THEN 'dias a contar da Data Aprovação da O.C.'
          WHEN 'V' THEN 'dias a contar da Data Envio da O.C.'
          ELSE 'dias' END AS descricao_prazo_entrega,
-       p.utiliza_normativa_brc
+       p.utiliza_normativa_brc,
+       p.exporta_comparativo, p.grafico_comparativo, p.marca_melhor_oferta, p.dias_aviso_validade,
+       CURRENT_DATE AS data_atual
   FROM morva_mat.parametro_materiais p
  WHERE p.codigo_empresa = :codigo_empresa
 )sql");

@@ -47,7 +47,8 @@ QStringList sqlAlterarOrdemCompra();
 // (their count when the slots are 1..N, as the database keeps them): the
 // columns to build, so that no participant is left off the screen.
 QStringList sqlTotalFornecedores();
-// `Q_Parametros`: the purchasing parameters of the company :codigo_empresa.
+// `Q_Parametros`: the purchasing parameters of the company :codigo_empresa
+// (with the comparison switches and the server's date, `data_atual`).
 QStringList sqlParametros();
 // `Q_ExisteVencedor`: a row when a proposal row of :id_cotacao_compra won.
 QStringList sqlExisteVencedor();

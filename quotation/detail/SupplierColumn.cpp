@@ -29,6 +29,7 @@
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/grid/GridAdapter.h"
+#include "quotation/comparison/GlyphsComparativo.h"
 #include "quotation/detail/DetalheEstagio.h"
 #include "quotation/detail/DetalheEstilo.h"
 #include "quotation/detail/DetalheGlyphs.h"
@@ -204,7 +205,8 @@ void SupplierColumn::montaGrade() {
     venc.readOnly = true;
   }
   cxGridFor->horizontalHeader()->setStretchLastSection(true);
-  m_grade->setCellStyle([this](int row, const ui::GridColumn&, ui::CellStyle& st) {
+  const QString colunaTotal = col("valor_total");
+  m_grade->setCellStyle([this, colunaTotal](int row, const ui::GridColumn& coluna, ui::CellStyle& st) {
     if (vencedorCelula(row)) {
       st.background = corVencedor(m_n);
       st.text = kCorTextoVencedor;
@@ -212,6 +214,10 @@ void SupplierColumn::montaGrade() {
     } else {
       st.background = corSlot(m_n);
     }
+    // Beside the total: the shortest lead time among the participants that priced the material.
+    if (m_ctx.marcas && coluna.fieldName.compare(colunaTotal, Qt::CaseInsensitive) == 0 &&
+        m_ctx.marcas->menorPrazo(row, m_n))
+      st.decoration = comparativo::glyphs::menorPrazo();
   });
 }
 
@@ -255,6 +261,11 @@ void SupplierColumn::montaCampos() {
   edtPrazoEntrega = edit("edtPrazoEntrega", "prazo_entrega", 1, 4, 64);
   txtPrazoEntrega = rotulo("txtPrazoEntrega", 1, 74, largura - 78);
   edtValidade = edit("edtValidade", "data_validade", 2, 4, 94);
+  imgAvisoValidade = rotulo("imgAvisoValidade", 2, 104, 18);
+  lblAvisoValidade = rotulo("lblAvisoValidade", 2, 124, 200);
+  QFont negrito = lblAvisoValidade->font();
+  negrito.setBold(true);
+  lblAvisoValidade->setFont(negrito);
   cmbPrazoPagamento = new QComboBox(pc);
   cmbPrazoPagamento->setObjectName(nome("cmbPrazoPagamento"));
   cmbPrazoPagamento->setGeometry(4, lay::yCampo(3), 330, h);
@@ -692,6 +703,24 @@ void SupplierColumn::preencheRotulos() {
   }
   cmbPrazoPagamento->setCurrentIndex(i);
   m_condicaoNaEntrada = condicao;
+  mostraAvisoValidade();
+}
+
+// A validity ending within the company's warning days, or ended, is flagged
+// beside the date with a hint saying when.
+void SupplierColumn::mostraAvisoValidade() {
+  const comparativo::AvisoValidade a =
+      m_ctx.marcas && temParticipante() ? m_ctx.marcas->validade(m_n) : comparativo::AvisoValidade{};
+  const bool aviso = a.situacao != comparativo::SituacaoValidade::SemAviso;
+  imgAvisoValidade->setPixmap(comparativo::glyphs::validade(a.situacao));
+  lblAvisoValidade->setText(comparativo::textoValidade(a));
+  corTexto(lblAvisoValidade, a.situacao == comparativo::SituacaoValidade::Vencida ? QColor(0xC6, 0x28, 0x28)
+                                                                                  : QColor(0xB3, 0x5C, 0x00));
+  const QString hint = comparativo::hintValidade(a);
+  imgAvisoValidade->setToolTip(hint);
+  lblAvisoValidade->setToolTip(hint);
+  imgAvisoValidade->setVisible(aviso);
+  lblAvisoValidade->setVisible(aviso);
 }
 
 void SupplierColumn::preenchePrazos() {

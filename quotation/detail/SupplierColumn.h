@@ -41,6 +41,9 @@ class GridAdapter;
 namespace morva::quotation {
 
 struct Estagio;
+namespace comparativo {
+class MarcasOferta;
+}
 
 // A data source: the link between data-aware controls and their data set.
 class TDataSource : public QObject {
@@ -67,6 +70,8 @@ struct ContextoColunas {
   int colunaVencedor = -1;            // pivot column of the winning slot of each material (-1: none)
   // While the form fills every column from one reading; null otherwise.
   const PrazosParticipantes* prazos = nullptr;
+  // The best-offer marks (shortest lead time, validity warnings); null: none.
+  const comparativo::MarcasOferta* marcas = nullptr;
 };
 
 class SupplierColumn : public QFrame {
@@ -159,6 +164,7 @@ private:
   void mostraSituacao(int situacao, bool encerrada);
   void preencheRotulos();
   void preenchePrazos();
+  void mostraAvisoValidade();
 
   const int m_n;
   const ContextoColunas& m_ctx;
@@ -198,6 +204,8 @@ private:
   TDBEdit* edtPrazoEntrega = nullptr;
   QLabel* txtPrazoEntrega = nullptr;
   TDBEdit* edtValidade = nullptr;
+  QLabel* imgAvisoValidade = nullptr;  // the validity warning (the best-offer marks)
+  QLabel* lblAvisoValidade = nullptr;
   QComboBox* cmbPrazoPagamento = nullptr;
   QToolButton* btnCadastroPrazoPagamento = nullptr;
   TDBEdit* edtMoeda = nullptr;

@@ -33,6 +33,7 @@
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/grid/GridAdapter.h"
 #include "quotation/detail/DetalheEstilo.h"
+#include "quotation/comparison/GlyphsComparativo.h"
 #include "quotation/detail/DetalheGlyphs.h"
 #include "quotation/detail/DetalheSql.h"
 #include "quotation/detail/MaterialPivot.h"
@@ -43,11 +44,11 @@ using morva::ui::connectGuarded;
 namespace sqld = morva::quotation::detalhe;
 namespace lay = morva::quotation::layout;
 namespace glyphs = morva::quotation::glyphs;
+namespace glyphsComparativo = morva::quotation::comparativo::glyphs;
 using namespace morva::quotation::estilo;
 
 namespace {
 
-const QColor kCorValorIdeal(0xE1, 0xFF, 0xE1);
 const QColor kCorRodape(0xF0, 0xF0, 0xF0);
 
 }  // namespace
@@ -69,6 +70,8 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(QWidget* parent) : TF_DetailGri
 
   // Data sets of the form.
   Q_Material = sessionQuery(this, {}, QStringLiteral("Q_Material"));
+  m_marcas.setFonte({Q_Material, [this] { return m_numFornecedores; }, [this](int n) { return QueryFornecedor(n); }});
+  m_contexto.marcas = &m_marcas;
   auto* updMaterial = new morva::db::UpdateSet(this);
   updMaterial->setObjectName(QStringLiteral("Upd_Material"));
   // The material rows are written by their own statements, one per
@@ -150,16 +153,22 @@ void TF_CotacaoCompraDetalhe::buildToolBar() {
   t.caption(b_vencedor, [] { return tr("&Obter Vencedor"); });
   b_FecharCotacao = addToolButton(QStringLiteral("b_FecharCotacao"), glyphs::fecharCompra(), B_Sair);
   t.caption(b_FecharCotacao, [] { return tr("&Fechar Compra"); });
+  b_ExportarComparativo = addToolButton(QStringLiteral("b_ExportarComparativo"), glyphsComparativo::exportar(), B_Sair);
+  t.caption(b_ExportarComparativo, [] { return tr("Exportar Comparativo"); });
+  b_GraficoComparativo = addToolButton(QStringLiteral("b_GraficoComparativo"), glyphsComparativo::grafico(), B_Sair);
+  t.caption(b_GraficoComparativo, [] { return tr("Gráfico Comparativo"); });
   addToolDivider(QStringLiteral("Divisor2"), B_Sair);
   // The commands of this form carry longer captions than the 70-pixel buttons hold.
-  for (QToolButton* b : {localiza, b_EnviarConvite, b_vencedor, b_FecharCotacao}) {
-    b->setFixedWidth(b == localiza ? 86 : 128);
+  for (QToolButton* b : {localiza, b_EnviarConvite, b_vencedor, b_FecharCotacao, b_ExportarComparativo, b_GraficoComparativo}) {
+    b->setFixedWidth(b == localiza ? 86 : b == b_ExportarComparativo || b == b_GraficoComparativo ? 172 : 128);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
   connectGuarded(localiza, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::B_LocalizaClick);
   connectGuarded(b_EnviarConvite, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_EnviarConviteClick);
   connectGuarded(b_vencedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_vencedorClick);
   connectGuarded(b_FecharCotacao, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_FecharCotacaoClick);
+  connectGuarded(b_ExportarComparativo, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_ExportarComparativoClick);
+  connectGuarded(b_GraficoComparativo, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_GraficoComparativoClick);
 }
 
 void TF_CotacaoCompraDetalhe::buildForm() {
@@ -673,8 +682,12 @@ QString TF_CotacaoCompraDetalhe::hintDaCelula(QTableView* view, int row, int col
     if (!s || s->grade() != view || !s->adaptador()) continue;
     const QString campo = s->adaptador()->column(column).fieldName.toLower();
     for (const char* preco : {"valor_unitario", "valor_total"})
-      if (campo == morva::quotation::colunaFornecedor(QLatin1String(preco), s->numero()))
-        return HintPreco(row, s->numero());
+      if (campo == morva::quotation::colunaFornecedor(QLatin1String(preco), s->numero())) {
+        QString hint = HintPreco(row, s->numero());
+        const QString marca = m_marcas.hintMenorPrazo(row, s->numero());
+        if (!marca.isEmpty()) hint += (hint.isEmpty() ? QString() : QStringLiteral("\n")) + marca;
+        return hint;
+      }
   }
   return {};
 }

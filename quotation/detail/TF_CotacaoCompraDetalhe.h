@@ -43,6 +43,7 @@
 #include "framework/records/TF_DetailGrid2.h"
 #include "platform/db/Bind.h"
 #include "platform/db/Query.h"
+#include "quotation/comparison/MarcasOferta.h"
 #include "quotation/detail/DetalheEstagio.h"
 #include "quotation/detail/SupplierColumn.h"
 #include "quotation/dialogs/ContextoCotacao.h"
@@ -214,6 +215,13 @@ public:
   void b_EnviarConviteClick();
   void b_vencedorClick();
   void b_FecharCotacaoClick();
+  // The comparison of the proposals: to a spreadsheet the buyer chooses, as a chart.
+  void b_ExportarComparativoClick();
+  void b_GraficoComparativoClick();
+  // The comparison of the proposals as the screen shows it now.
+  morva::quotation::comparativo::Comparativo comparativo();
+  // The best-offer marks the slot grids draw.
+  const morva::quotation::comparativo::MarcasOferta& marcas() const { return m_marcas; }
   // A slot's participant: the currency and delivery-place lookups (F3 or
   // their buttons); its attachment added from a file, removed, or written to
   // a private temporary folder and opened with the desktop's application.
@@ -355,6 +363,10 @@ private:
   QToolButton* b_EnviarConvite = nullptr;
   QToolButton* b_vencedor = nullptr;
   QToolButton* b_FecharCotacao = nullptr;
+  QToolButton* b_ExportarComparativo = nullptr;
+  QToolButton* b_GraficoComparativo = nullptr;
+  morva::quotation::comparativo::Parametros m_parametrosComparativo;
+  morva::quotation::comparativo::MarcasOferta m_marcas;
   QToolButton* b_AdicionaSolicitacao = nullptr;
   QToolButton* b_ExcluiSolicitacao = nullptr;
   QToolButton* btnAdicionaFornecedor = nullptr;

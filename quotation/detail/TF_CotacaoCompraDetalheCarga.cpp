@@ -183,6 +183,10 @@ void TF_CotacaoCompraDetalhe::abreParametrosDoProcesso() {
   m_utilizaNormativaBrc = inteiro("utiliza_normativa_brc") == 1;
   m_contexto.metodoPrazoEntrega =
       tem ? Q_Parametros->fieldByName(k("metodo_calc_prazo_entrega_oc")).asString() : QString();
+  m_parametrosComparativo = morva::quotation::comparativo::lerParametros(*Q_Parametros);
+  m_marcas.configura(m_parametrosComparativo, tem ? Q_Parametros->fieldByName(k("data_atual")).asDateTime().date() : QDate());
+  b_ExportarComparativo->setVisible(m_parametrosComparativo.exportar);
+  b_GraficoComparativo->setVisible(m_parametrosComparativo.grafico);
 }
 
 void TF_CotacaoCompraDetalhe::atualizaCabecalho() {

@@ -179,10 +179,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
-    case Qt::FontRole: {
+    case Qt::FontRole:
+    case Qt::DecorationRole: {
       if (!styleCallback) return {};
       CellStyle style;
       styleCallback(row, c, style);
+      if (role == Qt::DecorationRole) return style.decoration.isNull() ? QVariant() : QVariant(style.decoration);
       if (role == Qt::BackgroundRole) return style.background.isValid() ? QVariant(style.background) : QVariant();
       if (role == Qt::ForegroundRole) return style.text.isValid() ? QVariant(style.text) : QVariant();
       if (!style.bold) return {};

@@ -20,6 +20,7 @@
 // drop-down texts are functions, so they follow language changes.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QIcon>
 #include <QPointer>
 #include <QVariant>
 
@@ -64,6 +65,7 @@ struct CellStyle {
   QColor background;  // invalid: the grid's own
   QColor text;        // invalid: the grid's own
   bool bold = false;
+  QIcon decoration;   // a mark drawn before the text (none when null)
 };
 
 class GridModel;
