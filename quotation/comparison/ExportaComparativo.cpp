@@ -18,7 +18,6 @@ namespace {
 struct Textos {
   Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
 };
-using T = Textos;
 using namespace planilha;
 
 // The screen's display formats in the spreadsheet's notation.
@@ -123,7 +122,7 @@ QString nomeArquivo(const QString& caminho) { return QFileInfo(caminho).fileName
 void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
   const int numSlots = int(c.participantes.size());
   const auto falha = [&](const QString& detalhe = {}) {
-    const QString msg = T::tr("Não foi possível gravar o arquivo %1.").arg(nomeArquivo(caminho));
+    const QString msg = Textos::tr("Não foi possível gravar o arquivo %1.").arg(nomeArquivo(caminho));
     return report::ReportError(detalhe.isEmpty() ? msg : msg + u' ' + detalhe);
   };
   lxw_workbook_options opcoes{};
@@ -138,7 +137,7 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
       if (wb) workbook_close(wb);
     }
   } fecha{wb};
-  lxw_worksheet* ws = workbook_add_worksheet(wb, T::tr("Comparativo").toUtf8().constData());
+  lxw_worksheet* ws = workbook_add_worksheet(wb, Textos::tr("Comparativo").toUtf8().constData());
   if (!ws) throw falha();
   Formatos formatos(wb);
   Planilha p(ws, formatos);
@@ -147,21 +146,21 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
   const QColor verde = estilo::kCorValorIdeal;
 
   // ---- title --------------------------------------------------------------------
-  p.texto(0, 0, T::tr("Comparativo de Propostas"), Estilo{nullptr, {}, {}, true, false, true});
-  QString linha = T::tr("Processo Compra") + QStringLiteral(": ") + c.cabecalho.processo;
+  p.texto(0, 0, Textos::tr("Comparativo de Propostas"), Estilo{nullptr, {}, {}, true, false, true});
+  QString linha = Textos::tr("Processo Compra") + QStringLiteral(": ") + c.cabecalho.processo;
   if (!c.cabecalho.descricao.isEmpty()) linha += QStringLiteral(" - ") + c.cabecalho.descricao;
   if (c.cabecalho.abertura.isValid())
-    linha += QStringLiteral("    ") + T::tr("Data Abertura") + QStringLiteral(": ") +
+    linha += QStringLiteral("    ") + Textos::tr("Data Abertura") + QStringLiteral(": ") +
              c.cabecalho.abertura.toString(QStringLiteral("dd/MM/yyyy"));
   if (c.cabecalho.converter == QLatin1String("S"))
-    linha += QStringLiteral("    ") + T::tr("Totais convertidos pelo índice da data de abertura");
+    linha += QStringLiteral("    ") + Textos::tr("Totais convertidos pelo índice da data de abertura");
   p.texto(1, 0, linha, Estilo{nullptr, {}, {}, false, false, true});
   worksheet_set_row(ws, 0, 20, nullptr);
 
   // ---- header block: one merged column set per participant ---------------------
-  const QString rotulos[kLinhasParticipante] = {T::tr("Participante"), T::tr("Moeda"), T::tr("Frete por Conta"),
-                                                T::tr("Valor Frete"), T::tr("Prazo Entrega"), T::tr("Prazo Pagamento"),
-                                                T::tr("Validade"), T::tr("Total")};
+  const QString rotulos[kLinhasParticipante] = {Textos::tr("Participante"), Textos::tr("Moeda"), Textos::tr("Frete por Conta"),
+                                                Textos::tr("Valor Frete"), Textos::tr("Prazo Entrega"), Textos::tr("Prazo Pagamento"),
+                                                Textos::tr("Validade"), Textos::tr("Total")};
   for (int i = 0; i < kLinhasParticipante; ++i)
     p.mescla(kLinhaParticipantes + i, 0, kColunasMaterial - 1, rotulos[i], rotulo);
   for (int n = 1; n <= numSlots; ++n) {
@@ -184,18 +183,18 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
   // ---- column titles ------------------------------------------------------------
   const int rt = kLinhaTitulos;
   const Estilo titulo{nullptr, QColor(0xE4, 0xE4, 0xE4), {}, true, true};
-  p.texto(rt, 0, T::tr("Código"), titulo);
-  p.texto(rt, 1, T::tr("Material"), titulo);
-  p.texto(rt, 2, T::tr("Qtde"), titulo);
-  p.texto(rt, 3, T::tr("Und"), titulo);
-  const QString titulosSlot[kColunasPorSlot] = {T::tr("Disp."), T::tr("Unitário"), T::tr("Total"),
-                                               T::tr("Total Convertido"), T::tr("Desvio")};
+  p.texto(rt, 0, Textos::tr("Código"), titulo);
+  p.texto(rt, 1, Textos::tr("Material"), titulo);
+  p.texto(rt, 2, Textos::tr("Qtde"), titulo);
+  p.texto(rt, 3, Textos::tr("Und"), titulo);
+  const QString titulosSlot[kColunasPorSlot] = {Textos::tr("Disp."), Textos::tr("Unitário"), Textos::tr("Total"),
+                                               Textos::tr("Total Convertido"), Textos::tr("Desvio")};
   for (int n = 1; n <= numSlots; ++n)
     for (int i = 0; i < kColunasPorSlot; ++i)
       p.texto(rt, colunaSlot(n) + i, titulosSlot[i], Estilo{nullptr, estilo::corSlot(n), {}, true, true});
   const int cIdeal = colunaValorIdeal(numSlots);
-  p.texto(rt, cIdeal, T::tr("Valor Ideal"), Estilo{nullptr, verde, {}, true, true});
-  p.texto(rt, cIdeal + 1, T::tr("Vencedor"), titulo);
+  p.texto(rt, cIdeal, Textos::tr("Valor Ideal"), Estilo{nullptr, verde, {}, true, true});
+  p.texto(rt, cIdeal + 1, Textos::tr("Vencedor"), titulo);
 
   // ---- one row per material -------------------------------------------------------
   int r = kPrimeiraLinhaMaterial;
@@ -229,7 +228,7 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
 
   // ---- totals -----------------------------------------------------------------------
   const Estilo total{kValor, QColor(0xF0, 0xF0, 0xF0), {}, true};
-  p.mescla(r, 0, kColunasMaterial - 1, T::tr("Total"), rotulo);
+  p.mescla(r, 0, kColunasMaterial - 1, Textos::tr("Total"), rotulo);
   for (int n = 1; n <= numSlots; ++n) {
     const int c0 = colunaSlot(n);
     p.vazio(r, c0, total);

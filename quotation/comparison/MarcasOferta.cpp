@@ -16,7 +16,6 @@ namespace {
 struct Textos {
   Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
 };
-using T = Textos;
 
 QString dataTexto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -35,10 +34,10 @@ AvisoValidade avisoValidade(const QVariant& dataValidade, const QDate& hoje, int
 
 QString textoValidade(const AvisoValidade& a) {
   switch (a.situacao) {
-    case SituacaoValidade::Vencida: return T::tr("Validade encerrada");
+    case SituacaoValidade::Vencida: return Textos::tr("Validade encerrada");
     case SituacaoValidade::Vencendo:
-      if (a.dias == 0) return T::tr("Vence hoje");
-      return a.dias == 1 ? T::tr("Vence amanhã") : T::tr("Vence em %1 dias").arg(a.dias);
+      if (a.dias == 0) return Textos::tr("Vence hoje");
+      return a.dias == 1 ? Textos::tr("Vence amanhã") : Textos::tr("Vence em %1 dias").arg(a.dias);
     case SituacaoValidade::SemAviso: break;
   }
   return {};
@@ -48,17 +47,17 @@ QString hintValidade(const AvisoValidade& a) {
   switch (a.situacao) {
     case SituacaoValidade::Vencida: {
       const int dias = -a.dias;
-      return T::tr("A validade da proposta terminou em %1 (há %2 %3).")
+      return Textos::tr("A validade da proposta terminou em %1 (há %2 %3).")
           .arg(dataTexto(a.data))
           .arg(dias)
-          .arg(dias == 1 ? T::tr("dia") : T::tr("dias"));
+          .arg(dias == 1 ? Textos::tr("dia") : Textos::tr("dias"));
     }
     case SituacaoValidade::Vencendo:
-      if (a.dias == 0) return T::tr("A validade da proposta termina hoje (%1).").arg(dataTexto(a.data));
-      return T::tr("A validade da proposta termina em %1 (em %2 %3).")
+      if (a.dias == 0) return Textos::tr("A validade da proposta termina hoje (%1).").arg(dataTexto(a.data));
+      return Textos::tr("A validade da proposta termina em %1 (em %2 %3).")
           .arg(dataTexto(a.data))
           .arg(a.dias)
-          .arg(a.dias == 1 ? T::tr("dia") : T::tr("dias"));
+          .arg(a.dias == 1 ? Textos::tr("dia") : Textos::tr("dias"));
     case SituacaoValidade::SemAviso: break;
   }
   return {};
@@ -78,7 +77,7 @@ std::vector<bool> menoresPrazos(const std::vector<std::optional<int>>& prazos) {
 }
 
 QString hintMenorPrazo(int dias) {
-  return dias == 1 ? T::tr("Menor prazo de entrega: 1 dia") : T::tr("Menor prazo de entrega: %1 dias").arg(dias);
+  return dias == 1 ? Textos::tr("Menor prazo de entrega: 1 dia") : Textos::tr("Menor prazo de entrega: %1 dias").arg(dias);
 }
 
 void MarcasOferta::configura(const Parametros& p, const QDate& hoje) {

@@ -49,7 +49,6 @@ namespace {
 struct Textos {
   Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
 };
-using T = Textos;
 
 }  // namespace
 
@@ -141,7 +140,7 @@ void SupplierColumn::montaCabecalho() {
   btnExcluiFornecedor = botaoPequeno(PanelFornecedor, nome("btnExcluiFornecedor"), glyphs::excluiFornecedor());
   btnExcluiFornecedor->setFixedSize(26, 26);
   btnExcluiFornecedor->setAutoRaise(true);
-  m_texts.hint(btnExcluiFornecedor, [] { return T::tr("Excluir Participante"); });
+  m_texts.hint(btnExcluiFornecedor, [] { return Textos::tr("Excluir Participante"); });
   gh->addWidget(txtRazaoFornecedor, 0, 0);
   gh->addWidget(txtVendedorFornecedor, 1, 0);
   gh->addWidget(imgFornecedor, 0, 1, 2, 1, Qt::AlignVCenter);
@@ -182,23 +181,23 @@ void SupplierColumn::montaGrade() {
     int largura;
   };
   const Coluna colunas[] = {
-      {"quantidade_compra", [] { return T::tr("Disp."); }, 56},
-      {"valor_unitario", [] { return T::tr("Unitário"); }, 84},
-      {"percentual_icms", [] { return T::tr("%ICMS"); }, 46},
-      {"valor_imposto", [] { return T::tr("IPI"); }, 44},
-      {"valor_icms_st", [] { return T::tr("ST"); }, 44},
+      {"quantidade_compra", [] { return Textos::tr("Disp."); }, 56},
+      {"valor_unitario", [] { return Textos::tr("Unitário"); }, 84},
+      {"percentual_icms", [] { return Textos::tr("%ICMS"); }, 46},
+      {"valor_imposto", [] { return Textos::tr("IPI"); }, 44},
+      {"valor_icms_st", [] { return Textos::tr("ST"); }, 44},
   };
   for (const Coluna& c : colunas) m_grade->addColumn(col(c.campo), c.titulo).width = c.largura;
-  auto& tipo = m_grade->addDropDown(col("tipo_imposto"), [] { return T::tr("Tipo"); },
+  auto& tipo = m_grade->addDropDown(col("tipo_imposto"), [] { return Textos::tr("Tipo"); },
                                     [] { return QStringList{QStringLiteral("%"), QStringLiteral("$")}; });
   tipo.width = 38;
   tipo.alignment = Qt::AlignCenter;
-  m_grade->addColumn(col("valor_acrescimo"), [] { return T::tr("Acresc"); }).width = 50;
-  m_grade->addColumn(col("valor_desconto"), [] { return T::tr("Desc"); }).width = 50;
-  auto& total = m_grade->addColumn(col("valor_total"), [] { return T::tr("Total"); });
+  m_grade->addColumn(col("valor_acrescimo"), [] { return Textos::tr("Acresc"); }).width = 50;
+  m_grade->addColumn(col("valor_desconto"), [] { return Textos::tr("Desc"); }).width = 50;
+  auto& total = m_grade->addColumn(col("valor_total"), [] { return Textos::tr("Total"); });
   total.width = 84;
   total.readOnly = true;
-  m_grade->addColumn(col("marca"), [] { return T::tr("Marca"); }).width = 70;
+  m_grade->addColumn(col("marca"), [] { return Textos::tr("Marca"); }).width = 70;
   for (const QString& campo : {QStringLiteral("vencedor"), col("vencedor")}) {
     auto& venc = m_grade->addColumn(campo, [] { return QString(); });
     venc.visible = false;
@@ -270,7 +269,7 @@ void SupplierColumn::montaCampos() {
   cmbPrazoPagamento->setObjectName(nome("cmbPrazoPagamento"));
   cmbPrazoPagamento->setGeometry(4, lay::yCampo(3), 330, h);
   btnCadastroPrazoPagamento = botao("btnCadastroPrazoPagamento", glyphs::adicionaSolicitacao(), 3, 338);
-  m_texts.hint(btnCadastroPrazoPagamento, [] { return T::tr("Cadastrar Condições de Pagamento"); });
+  m_texts.hint(btnCadastroPrazoPagamento, [] { return Textos::tr("Cadastrar Condições de Pagamento"); });
   edtMoeda = edit("edtMoeda", "codigo_moeda", 4, 4, 64);
   btnMoeda = botao("btnMoeda", glyphs::lupa(), 4, 70);
   txtMoeda = rotulo("txtMoeda", 4, 100, largura - 104);
@@ -295,7 +294,7 @@ void SupplierColumn::montaCampos() {
   edtValorFrete = edit("edtValorFrete", "valor_frete", 6, 4, 94);
   edtObservacao = edit("edtObservacao", "observacao_fornecedor", 7, 4, largura - 38);
   btnObservacao = botao("btnObservacao", glyphs::lupa(), 7, largura - 30);
-  m_texts.hint(btnObservacao, [] { return T::tr("Alterar Observações"); });
+  m_texts.hint(btnObservacao, [] { return Textos::tr("Alterar Observações"); });
   txtCifraMoeda = rotulo("txtCifraMoeda", 8, 6, 40);
   txtValorTotal = rotulo("txtValorTotal", 8, 48, 150);
   txtValorTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -319,7 +318,7 @@ void SupplierColumn::montaAnexo(QWidget* pc, int largura) {
   auto* lblAnexo = new QLabel(anexo);
   lblAnexo->setObjectName(nome("lblAnexo"));
   lblAnexo->setGeometry(6, 0, 48, h);
-  m_texts.caption(lblAnexo, [] { return T::tr("Anexo"); });
+  m_texts.caption(lblAnexo, [] { return Textos::tr("Anexo"); });
   btnAdicDocumento = new QToolButton(anexo);
   btnAdicDocumento->setObjectName(nome("btnAdicDocumento"));
   btnAdicDocumento->setText(QStringLiteral("+"));
@@ -361,7 +360,7 @@ void SupplierColumn::montaBotoes() {
   formatoAnexo->setGeometry(118, lay::yBotao(0), 72, hb);
   btnEnviarProposta = botao("btnEnviarProposta", 0, 194, 150);
   btnEnviarProposta->setIcon(glyphs::envelope());
-  m_texts.caption(btnEnviarProposta, [] { return T::tr("Enviar Proposta"); });
+  m_texts.caption(btnEnviarProposta, [] { return Textos::tr("Enviar Proposta"); });
   lblCreditoFornecedor = new QLabel(pb);
   lblCreditoFornecedor->setObjectName(nome("lblCreditoFornecedor"));
   lblCreditoFornecedor->setGeometry(largura - 150, lay::yBotao(0), 146, hb);
@@ -371,14 +370,14 @@ void SupplierColumn::montaBotoes() {
   f.setBold(true);
   lblCreditoFornecedor->setFont(f);
   lblCreditoFornecedor->setCursor(Qt::PointingHandCursor);
-  m_texts.caption(lblCreditoFornecedor, [] { return T::tr("Existem Créditos..."); });
+  m_texts.caption(lblCreditoFornecedor, [] { return Textos::tr("Existem Créditos..."); });
   lblCreditoFornecedor->hide();
   btnVencedor = botao("btnVencedor", 1, 4, 140);
-  m_texts.caption(btnVencedor, [] { return T::tr("Alterar Vencedor"); });
-  m_texts.hint(btnVencedor, [] { return T::tr("Alterar o vencedor"); });
+  m_texts.caption(btnVencedor, [] { return Textos::tr("Alterar Vencedor"); });
+  m_texts.hint(btnVencedor, [] { return Textos::tr("Alterar o vencedor"); });
   btnAlteraVencedor = botao("btnAlteraVencedor", 1, 148, 150);
-  m_texts.caption(btnAlteraVencedor, [] { return T::tr("Adicionar Vencedor"); });
-  m_texts.hint(btnAlteraVencedor, [] { return T::tr("Adicionar/Remover Vencedor"); });
+  m_texts.caption(btnAlteraVencedor, [] { return Textos::tr("Adicionar Vencedor"); });
+  m_texts.hint(btnAlteraVencedor, [] { return Textos::tr("Adicionar/Remover Vencedor"); });
   btnEncerrarCotacao = botao("btnEncerrarCotacao", 1, largura - 240, 236);
   btnEncerrarCotacao->setIcon(glyphs::encerrar());
   m_texts.caption(btnEncerrarCotacao, [this] { return textoEncerrarCotacao(m_situacao); });
@@ -417,7 +416,7 @@ void SupplierColumn::antesDePostar(Query& f) {
   if (f.isModified() && f.fieldByName(QStringLiteral("encerrada")).asInteger() == 1) {
     const QVariant validade = f.fieldByName(QStringLiteral("data_validade")).value();
     if (!validade.isNull() && validade.toDateTime().date() < GetServerDateTime().date()) {
-      ui::dialogs().error(T::tr("A Data de Validade deve ser maior ou igual a data atual! "));
+      ui::dialogs().error(Textos::tr("A Data de Validade deve ser maior ou igual a data atual! "));
       f.fieldByName(QStringLiteral("encerrada")).setValue(0);
       ui::silentAbort();
     }
@@ -515,7 +514,7 @@ void SupplierColumn::condicaoEscolhida(int i) {
         cmbPrazoPagamento->setCurrentIndex(qMax(antes, 0));
       }
       cmbPrazoPagamento->setFocus();
-      ui::dialogs().error(T::tr("Prazo Pagamento não localizado para o Fornecedor!"));
+      ui::dialogs().error(Textos::tr("Prazo Pagamento não localizado para o Fornecedor!"));
       ui::silentAbort();
     }
     descricao = q->fieldByName(QStringLiteral("descricao")).value();
@@ -687,7 +686,7 @@ void SupplierColumn::preencheRotulos() {
   const QVariant total = valor("valor_total");
   txtValorTotal->setText(total.isNull() ? QString() : i18n::formatFloat(QStringLiteral(",0.00"), total.toDouble()));
   const QString anexo = valor("nome_anexo").toString();
-  txtAnexo->setText(anexo.isEmpty() ? T::tr("Nenhum") : anexo);
+  txtAnexo->setText(anexo.isEmpty() ? Textos::tr("Nenhum") : anexo);
   const QString frete = valor("tipo_frete").toString();
   rbEmitente->setChecked(frete == QLatin1String("C"));
   rbDestinatario->setChecked(frete == QLatin1String("F"));
@@ -802,14 +801,14 @@ bool SupplierColumn::vencedorCelula(int row) const {
 }
 
 QString SupplierColumn::textoEncerrarCotacao(int situacao) {
-  return situacao == 3 ? T::tr("Desfazer Encerramento Cotação") : T::tr("Encerrar Cotação");
+  return situacao == 3 ? Textos::tr("Desfazer Encerramento Cotação") : Textos::tr("Encerrar Cotação");
 }
 
 QString SupplierColumn::hintSituacao(int situacao) {
   switch (situacao) {
-    case 1: return T::tr("Liberado para digitação de preços");
-    case 2: return T::tr("Fornecedor finalizou digitação");
-    case 3: return T::tr("Cotação encerrada");
+    case 1: return Textos::tr("Liberado para digitação de preços");
+    case 2: return Textos::tr("Fornecedor finalizou digitação");
+    case 3: return Textos::tr("Cotação encerrada");
     default: return QString();
   }
 }

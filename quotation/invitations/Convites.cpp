@@ -51,7 +51,6 @@ using db::Query;
 struct Textos {
   Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
 };
-using T = Textos;
 
 // The link of the browser the detail belongs to.
 QString linkDoNavegador(TF_CotacaoCompraDetalhe& detalhe, const QString& id) {
@@ -235,7 +234,7 @@ void btnEnviarPropostaClick(TF_CotacaoCompraDetalhe& d, int n) {
   QTemporaryDir pasta;
   QString anexo;
   if (formato == FormatoEnvio::Email) {
-    if (!pasta.isValid()) throw std::runtime_error(T::tr("Não foi possível criar a pasta temporária da proposta.").toStdString());
+    if (!pasta.isValid()) throw std::runtime_error(Textos::tr("Não foi possível criar a pasta temporária da proposta.").toStdString());
     const bool planilha = planilhaEscolhida(d, n);
     v.anexo = nomeAnexo(planilha);
     v.comAnexo = true;
@@ -277,7 +276,7 @@ void b_EnviarConviteClick(TF_CotacaoCompraDetalhe& d) {
 
 void EnviaNotificacao(TF_CotacaoCompraDetalhe& d, const TListaEntidades& destinatarios, const QString& anexo) {
   if (destinatarios.isEmpty()) {
-    ui::dialogs().warning(T::tr("ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."));
+    ui::dialogs().warning(Textos::tr("ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."));
     return;
   }
   TF_Notify composer(&d);

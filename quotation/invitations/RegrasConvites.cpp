@@ -9,17 +9,16 @@ namespace {
 struct Textos {
   Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
 };
-using T = Textos;
 }  // namespace
 
 Aparencia aparencia(FormatoEnvio formato) {
   switch (formato) {
     case FormatoEnvio::Impresso:
-      return {T::tr("Imprimir Proposta"), T::tr("Imprimir a Proposta Compra"), Glifo::Fax, true, false};
+      return {Textos::tr("Imprimir Proposta"), Textos::tr("Imprimir a Proposta Compra"), Glifo::Fax, true, false};
     case FormatoEnvio::Email:
-      return {T::tr("Enviar Proposta"), T::tr("Enviar por E-mail a Proposta Compra"), Glifo::Email, true, true};
+      return {Textos::tr("Enviar Proposta"), Textos::tr("Enviar por E-mail a Proposta Compra"), Glifo::Email, true, true};
     case FormatoEnvio::Web:
-      return {T::tr("Enviar Convite"), T::tr("Enviar Convite por E-mail da Proposta Compra"), Glifo::Web, false, false};
+      return {Textos::tr("Enviar Convite"), Textos::tr("Enviar Convite por E-mail da Proposta Compra"), Glifo::Web, false, false};
   }
   return {};
 }

@@ -2,6 +2,222 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>DocumentoOrdemCompra</name>
+    <message>
+        <location filename="../../../quotation/dispatch/DocumentoOrdemCompra.cpp" line="+74"/>
+        <source>Ordem de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>MORVA - Sistemas Corporativos</source>
+        <translation>MORVA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Página: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+33"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Faturar para:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+25"/>
+        <source>Endereço:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Município:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fone/Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CNPJ / I.E.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ordem de Compra Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Fornecedor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CNPJ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cep:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I.E.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vendedor(a):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frete:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prazo de Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moeda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condições de Pagamento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Valor Parcela</source>
+        <translation>Installment Amount</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Data Vencimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dias Vencimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Processo de Compra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Local Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Endereço Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bairro Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Município Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Estado Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cep Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+102"/>
+        <source>Observação:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Solicitação:</source>
+        <translation>Request:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obj. Custo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Solicitante:</source>
+        <translation>Requester:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aprovado Eletronicamente por:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comprador(a):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InconsistenciaReport</name>
     <message>
         <location filename="../../../framework/accounting/InconsistenciaReport.cpp" line="+37"/>
@@ -115,6 +331,84 @@
     </message>
 </context>
 <context>
+    <name>RelatorioObservacao</name>
+    <message>
+        <location filename="../../../quotation/history/RelatorioObservacao.cpp" line="+62"/>
+        <source>Histórico Alterações Materiais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Observações Proposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observações Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Morva - Sistemas Corporativos - RB</source>
+        <translation>Morva - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Observações e Histórico do Processo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <location filename="../../report/Document.cpp" line="+23"/>
@@ -215,144 +509,116 @@
 <context>
     <name>T</name>
     <message>
-        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+143"/>
         <source>Excluir Participante</source>
-        <translation>Remove Participant</translation>
+        <translation type="vanished">Remove Participant</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Disp.</source>
-        <translation>Avail.</translation>
+        <translation type="vanished">Avail.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Unitário</source>
-        <translation>Unit Price</translation>
+        <translation type="vanished">Unit Price</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%ICMS</source>
-        <translation>%ICMS</translation>
+        <translation type="vanished">%ICMS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPI</source>
-        <translation>IPI</translation>
+        <translation type="vanished">IPI</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ST</source>
-        <translation>ST</translation>
+        <translation type="vanished">ST</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Tipo</source>
-        <translation>Type</translation>
+        <translation type="vanished">Type</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Acresc</source>
-        <translation>Surch.</translation>
+        <translation type="vanished">Surch.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Desc</source>
-        <translation>Disc.</translation>
+        <translation type="vanished">Disc.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Marca</source>
-        <translation>Brand</translation>
+        <translation type="vanished">Brand</translation>
     </message>
     <message>
-        <location line="+62"/>
         <source>Cadastrar Condições de Pagamento</source>
-        <translation>Register Payment Conditions</translation>
+        <translation type="vanished">Register Payment Conditions</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Alterar Observações</source>
-        <translation>Change Notes</translation>
+        <translation type="vanished">Change Notes</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Anexo</source>
-        <translation>Attachment</translation>
+        <translation type="vanished">Attachment</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Enviar Proposta</source>
-        <translation>Send Proposal</translation>
+        <translation type="vanished">Send Proposal</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Existem Créditos...</source>
-        <translation>Credits exist...</translation>
+        <translation type="vanished">Credits exist...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Alterar Vencedor</source>
-        <translation>Change Winner</translation>
+        <translation type="vanished">Change Winner</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alterar o vencedor</source>
-        <translation>Change the winner</translation>
+        <translation type="vanished">Change the winner</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Adicionar Vencedor</source>
-        <translation>Add Winner</translation>
+        <translation type="vanished">Add Winner</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Adicionar/Remover Vencedor</source>
-        <translation>Add/Remove Winner</translation>
+        <translation type="vanished">Add/Remove Winner</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-        <translation>The Valid Until date must be today or later! </translation>
+        <translation type="vanished">The Valid Until date must be today or later! </translation>
     </message>
     <message>
-        <location line="+98"/>
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-        <translation>Payment Terms not found for the Supplier!</translation>
+        <translation type="vanished">Payment Terms not found for the Supplier!</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Nenhum</source>
-        <translation>None</translation>
+        <translation type="vanished">None</translation>
     </message>
     <message>
-        <location line="+97"/>
         <source>Desfazer Encerramento Cotação</source>
-        <translation>Reopen Quotation</translation>
+        <translation type="vanished">Reopen Quotation</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Encerrar Cotação</source>
-        <translation>Close Quotation</translation>
+        <translation type="vanished">Close Quotation</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Liberado para digitação de preços</source>
-        <translation>Released for price entry</translation>
+        <translation type="vanished">Released for price entry</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fornecedor finalizou digitação</source>
-        <translation>Supplier finished entry</translation>
+        <translation type="vanished">Supplier finished entry</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cotação encerrada</source>
-        <translation>Quotation closed</translation>
+        <translation type="vanished">Quotation closed</translation>
     </message>
 </context>
 <context>
@@ -450,12 +716,12 @@
         <translation>Percentage</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Inclui Itens Pedido</source>
         <translation>Adds Order Items</translation>
     </message>
@@ -531,7 +797,7 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+110"/>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+113"/>
         <source>Compra de Suprimentos</source>
         <translation>Supplies Purchasing</translation>
     </message>
@@ -568,7 +834,7 @@
         <translation>Send P.O.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+140"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
@@ -648,12 +914,12 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+66"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+67"/>
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Supply Purchase Details</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Localiza</source>
         <translation>Refresh</translation>
     </message>
@@ -680,22 +946,35 @@
         <translation>&amp;Close Purchase</translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+86"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+150"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+92"/>
         <source>Processo Compra</source>
         <translation>Purchase Process</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+2"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+3"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+12"/>
         <source>Data Abertura</source>
         <translation>Opening Date</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="-104"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheComparativo.cpp" line="+27"/>
+        <source>Exportar Comparativo</source>
+        <translation>Export Comparison</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Gráfico Comparativo</source>
+        <translation>Comparison Chart</translation>
+    </message>
+    <message>
+        <location line="+104"/>
         <source>Ordem Compra</source>
         <translation>Purchase Order</translation>
     </message>
@@ -741,67 +1020,120 @@
         <translation>Last Suppliers</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+34"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+23"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+3"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+3"/>
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-3"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+6"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-24"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+33"/>
         <source>Prazo Entrega</source>
         <translation>Lead Time</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Validade</source>
         <translation>Valid Until</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Prazo Pagamento</source>
         <translation>Payment Terms</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-37"/>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Could not write the file %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Comparativo</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comparativo de Propostas</source>
+        <translation>Proposal Comparison</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Totais convertidos pelo índice da data de abertura</source>
+        <translation>Totals converted at the opening date&apos;s index</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Frete por Conta</source>
         <translation>Freight Paid By</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Participante</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Valor Frete</source>
         <translation>Freight Amount</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+29"/>
+        <source>Total Convertido</source>
+        <translation>Converted Total</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Desvio</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vencedor</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Observações</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-34"/>
+        <location line="+27"/>
+        <location line="+41"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
@@ -816,8 +1148,9 @@
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+248"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-35"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+35"/>
+        <location line="+252"/>
         <source>Valor Ideal</source>
         <translation>Ideal Price</translation>
     </message>
@@ -826,12 +1159,14 @@
         <translation type="vanished">Remove Participant</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>Disp.</source>
-        <translation type="vanished">Avail.</translation>
+        <translation>Avail.</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Unitário</source>
-        <translation type="vanished">Unit Price</translation>
+        <translation>Unit Price</translation>
     </message>
     <message>
         <source>%ICMS</source>
@@ -896,8 +1231,34 @@
         <translation>Could not open the file %1.</translation>
     </message>
     <message>
+        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+17"/>
+        <source>Imprimir Proposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir a Proposta Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Enviar Proposta</source>
-        <translation type="vanished">Send Proposal</translation>
+        <translation>Send Proposal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enviar por E-mail a Proposta Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enviar Convite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enviar Convite por E-mail da Proposta Compra</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Existem Créditos...</source>
@@ -928,7 +1289,7 @@
         <translation type="vanished">The validity date must be today or later! </translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+231"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+235"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheProposta.cpp" line="+320"/>
         <source>Não é possível alterar os dados, a cotação está encerrada!</source>
         <translation>The data cannot be changed, the quotation is closed!</translation>
@@ -968,18 +1329,18 @@
         <translation> above the ideal price</translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-141"/>
-        <location line="+344"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-145"/>
+        <location line="+348"/>
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Loading data. Please wait...</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-277"/>
         <source>Não existe valor cadastrado para o índice %1 até %2. Os totais convertidos dos participantes nesta moeda ficam em branco: cadastre o valor do índice ou exclua o participante.</source>
         <translation>There is no value registered for the index %1 up to %2. The converted totals of the participants in this currency are left blank: register the index value or remove the participant.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Impresso</source>
         <translation>Printed</translation>
     </message>
@@ -1188,6 +1549,225 @@
         <location line="+3"/>
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
         <translation>! Attention! The purchase cannot be closed without the items! </translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/comparison/MarcasOferta.cpp" line="+37"/>
+        <source>Validade encerrada</source>
+        <translation>Validity ended</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vence hoje</source>
+        <translation>Expires today</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vence amanhã</source>
+        <translation>Expires tomorrow</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vence em %1 dias</source>
+        <translation>Expires in %1 days</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A validade da proposta terminou em %1 (há %2 %3).</source>
+        <translation>The proposal&apos;s validity ended on %1 (%2 %3 ago).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+7"/>
+        <source>dia</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+7"/>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>A validade da proposta termina hoje (%1).</source>
+        <translation>The proposal&apos;s validity ends today (%1).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A validade da proposta termina em %1 (em %2 %3).</source>
+        <translation>The proposal&apos;s validity ends on %1 (in %2 %3).</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Menor prazo de entrega: 1 dia</source>
+        <translation>Shortest delivery time: 1 day</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Menor prazo de entrega: %1 dias</source>
+        <translation>Shortest delivery time: %1 days</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheComparativo.cpp" line="+0"/>
+        <source>Planilha do Excel (*.xlsx)</source>
+        <translation>Excel Spreadsheet (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Comparativo exportado para %1.</source>
+        <translation>Comparison exported to %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/invitations/Convites.cpp" line="+237"/>
+        <source>Não foi possível criar a pasta temporária da proposta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+76"/>
+        <location line="+21"/>
+        <source>Endereço:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Município:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fone/Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CNPJ / I.E:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Processo Compra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fornecedor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CNPJ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inscr. Estadual:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vendedor(a):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Observação:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+13"/>
+        <source>Local de Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>OBS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Condições de Fornecimentos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pagamento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entrega Local:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frete:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prazo Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>MORVA - Sistemas Corporativos</source>
+        <translation>MORVA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2466,320 @@
         <location line="+6"/>
         <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
         <translation>The justification for giving a quantity greater than the requested one must be given!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <location filename="../../../quotation/dispatch/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="+86"/>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Formato Envio</source>
+        <translation>Sending Format</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enviar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>Se&amp;lecionar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <location line="+6"/>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraHistorico</name>
+    <message>
+        <location filename="../../../quotation/history/TF_CotacaoCompraHistorico.cpp" line="+15"/>
+        <source>Histórico de Alterações Efetuadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraObservacao</name>
+    <message>
+        <location filename="../../../quotation/history/TF_CotacaoCompraObservacao.cpp" line="+38"/>
+        <source>Observações e Histórico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints a checking report</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Observações &amp;Proposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Observações &amp;Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Observações e Histórico - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraUltimasCompras</name>
+    <message>
+        <location filename="../../../quotation/history/TF_CotacaoCompraUltimasCompras.cpp" line="+51"/>
+        <source>Detalhes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Qtde Solicitada</source>
+        <translation>Requested Qty</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Últimas Compras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nota Entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+11"/>
+        <location line="+9"/>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Código Empresa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quantidades Ajustadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Participante</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qtde Ajustada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Justiticativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alterar Remessa</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2717,6 +3611,46 @@
         <location line="+9"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GraficoComparativo</name>
+    <message>
+        <location filename="../../../quotation/comparison/TF_GraficoComparativo.cpp" line="+49"/>
+        <location line="+118"/>
+        <source>Valor Ideal</source>
+        <translation>Ideal Price</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Gráfico Comparativo</source>
+        <translation>Comparison Chart</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>Total Convertido</source>
+        <translation>Converted Total</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Totais dos participantes no processo</source>
+        <translation>Participant totals in the process</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Participante %1</source>
+        <translation>Participant %1</translation>
     </message>
 </context>
 <context>
@@ -3911,6 +4845,154 @@
     </message>
 </context>
 <context>
+    <name>Textos</name>
+    <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+143"/>
+        <source>Excluir Participante</source>
+        <translation>Remove Participant</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Disp.</source>
+        <translation>Avail.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%ICMS</source>
+        <translation>%ICMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Acresc</source>
+        <translation>Surch.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desc</source>
+        <translation>Disc.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Cadastrar Condições de Pagamento</source>
+        <translation>Register Payment Conditions</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Alterar Observações</source>
+        <translation>Change Notes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Anexo</source>
+        <translation>Attachment</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Enviar Proposta</source>
+        <translation>Send Proposal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Existem Créditos...</source>
+        <translation>Credits exist...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alterar Vencedor</source>
+        <translation>Change Winner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alterar o vencedor</source>
+        <translation>Change the winner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adicionar Vencedor</source>
+        <translation>Add Winner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicionar/Remover Vencedor</source>
+        <translation>Add/Remove Winner</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>A Data de Validade deve ser maior ou igual a data atual! </source>
+        <translation>The validity date must be today or later! </translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation>Payment Terms not found for the Supplier!</translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Desfazer Encerramento Cotação</source>
+        <translation>Reopen Quotation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Encerrar Cotação</source>
+        <translation>Close Quotation</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Liberado para digitação de preços</source>
+        <translation>Released for price keying</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor finalizou digitação</source>
+        <translation>Supplier finished keying</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cotação encerrada</source>
+        <translation>Quotation closed</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+14"/>
+        <source>Proposta Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TipoFrete</name>
     <message>
         <location filename="../../../quotation/records/QuotationRecords.cpp" line="+43"/>
@@ -3934,6 +5016,65 @@
         <location filename="../../report/Viewer.cpp" line="+108"/>
         <source>Página %1 de %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>morva::quotation::envio</name>
+    <message>
+        <location filename="../../../quotation/dispatch/RegrasEnvio.cpp" line="+29"/>
+        <location line="+4"/>
+        <source>Arquivo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source> Processo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Solicitação: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Mb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Os Arquivos abaixo não serão anexados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total USD:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total GS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Conta Contábil:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Empenho:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,222 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>DocumentoOrdemCompra</name>
+    <message>
+        <location filename="../../../quotation/dispatch/DocumentoOrdemCompra.cpp" line="+74"/>
+        <source>Ordem de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>MORVA - Sistemas Corporativos</source>
+        <translation>MORVA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Página: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+33"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <source>Faturar para:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+25"/>
+        <source>Endereço:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Município:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fone/Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CNPJ / I.E.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ordem de Compra Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Fornecedor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CNPJ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cep:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I.E.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vendedor(a):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E-Mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frete:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prazo de Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moeda:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condições de Pagamento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Data Vencimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dias Vencimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Processo de Compra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Local Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Endereço Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bairro Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Município Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Estado Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cep Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+102"/>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Solicitação:</source>
+        <translation>Solicitud:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obj. Custo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Solicitante:</source>
+        <translation>Solicitante:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aprovado Eletronicamente por:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comprador(a):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InconsistenciaReport</name>
     <message>
         <location filename="../../../framework/accounting/InconsistenciaReport.cpp" line="+37"/>
@@ -115,6 +331,84 @@
     </message>
 </context>
 <context>
+    <name>RelatorioObservacao</name>
+    <message>
+        <location filename="../../../quotation/history/RelatorioObservacao.cpp" line="+62"/>
+        <source>Histórico Alterações Materiais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Observações Proposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observações Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Morva - Sistemas Corporativos - RB</source>
+        <translation>Morva - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Observações e Histórico do Processo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <location filename="../../report/Document.cpp" line="+23"/>
@@ -215,144 +509,116 @@
 <context>
     <name>T</name>
     <message>
-        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+143"/>
         <source>Excluir Participante</source>
-        <translation>Excluir Participante</translation>
+        <translation type="vanished">Excluir Participante</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Disp.</source>
-        <translation>Disp.</translation>
+        <translation type="vanished">Disp.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Unitário</source>
-        <translation>Unitario</translation>
+        <translation type="vanished">Unitario</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%ICMS</source>
-        <translation>%ICMS</translation>
+        <translation type="vanished">%ICMS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPI</source>
-        <translation>IPI</translation>
+        <translation type="vanished">IPI</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ST</source>
-        <translation>ST</translation>
+        <translation type="vanished">ST</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Tipo</source>
-        <translation>Tipo</translation>
+        <translation type="vanished">Tipo</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Acresc</source>
-        <translation>Recarg.</translation>
+        <translation type="vanished">Recarg.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Desc</source>
-        <translation>Desc.</translation>
+        <translation type="vanished">Desc.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Marca</source>
-        <translation>Marca</translation>
+        <translation type="vanished">Marca</translation>
     </message>
     <message>
-        <location line="+62"/>
         <source>Cadastrar Condições de Pagamento</source>
-        <translation>Registrar Condiciones de Pago</translation>
+        <translation type="vanished">Registrar Condiciones de Pago</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Alterar Observações</source>
-        <translation>Modificar Observaciones</translation>
+        <translation type="vanished">Modificar Observaciones</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Anexo</source>
-        <translation>Adjunto</translation>
+        <translation type="vanished">Adjunto</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Enviar Proposta</source>
-        <translation>Enviar Propuesta</translation>
+        <translation type="vanished">Enviar Propuesta</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Existem Créditos...</source>
-        <translation>Existen Créditos...</translation>
+        <translation type="vanished">Existen Créditos...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Alterar Vencedor</source>
-        <translation>Modificar Ganador</translation>
+        <translation type="vanished">Modificar Ganador</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alterar o vencedor</source>
-        <translation>Modificar el ganador</translation>
+        <translation type="vanished">Modificar el ganador</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Adicionar Vencedor</source>
-        <translation>Agregar Ganador</translation>
+        <translation type="vanished">Agregar Ganador</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Adicionar/Remover Vencedor</source>
-        <translation>Agregar/Quitar Ganador</translation>
+        <translation type="vanished">Agregar/Quitar Ganador</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-        <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+        <translation type="vanished">¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location line="+98"/>
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-        <translation>¡Plazo de Pago no encontrado para el Proveedor!</translation>
+        <translation type="vanished">¡Plazo de Pago no encontrado para el Proveedor!</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Nenhum</source>
-        <translation>Ninguno</translation>
+        <translation type="vanished">Ninguno</translation>
     </message>
     <message>
-        <location line="+97"/>
         <source>Desfazer Encerramento Cotação</source>
-        <translation>Deshacer Cierre Cotización</translation>
+        <translation type="vanished">Deshacer Cierre Cotización</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Encerrar Cotação</source>
-        <translation>Cerrar Cotización</translation>
+        <translation type="vanished">Cerrar Cotización</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Liberado para digitação de preços</source>
-        <translation>Liberado para digitación de precios</translation>
+        <translation type="vanished">Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fornecedor finalizou digitação</source>
-        <translation>Proveedor finalizó la digitación</translation>
+        <translation type="vanished">Proveedor finalizó la digitación</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cotação encerrada</source>
-        <translation>Cotización cerrada</translation>
+        <translation type="vanished">Cotización cerrada</translation>
     </message>
 </context>
 <context>
@@ -450,12 +716,12 @@
         <translation>Porcentaje</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Inclui Itens Pedido</source>
         <translation>Incluye Ítems del Pedido</translation>
     </message>
@@ -531,7 +797,7 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+110"/>
+        <location filename="../../../quotation/browser/TF_CotacaoCompra.cpp" line="+113"/>
         <source>Compra de Suprimentos</source>
         <translation>Compra de Suministros</translation>
     </message>
@@ -568,7 +834,7 @@
         <translation>Enviar O.C.</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+140"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
@@ -648,12 +914,12 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+66"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+67"/>
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Detalles Compra de Suministros</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Localiza</source>
         <translation>Localiza</translation>
     </message>
@@ -680,22 +946,35 @@
         <translation>&amp;Cerrar Compra</translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+86"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+150"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+92"/>
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+2"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+3"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+12"/>
         <source>Data Abertura</source>
         <translation>Fecha Apertura</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="-104"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheComparativo.cpp" line="+27"/>
+        <source>Exportar Comparativo</source>
+        <translation>Exportar Comparativo</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Gráfico Comparativo</source>
+        <translation>Gráfico Comparativo</translation>
+    </message>
+    <message>
+        <location line="+104"/>
         <source>Ordem Compra</source>
         <translation>Orden Compra</translation>
     </message>
@@ -741,67 +1020,120 @@
         <translation>Final de los Proveedores</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+34"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+23"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+3"/>
         <source>Qtde</source>
         <translation>Cant.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+3"/>
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-3"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+6"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-24"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+33"/>
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Prazo Pagamento</source>
         <translation>Plazo Pago</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-37"/>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Comparativo</source>
+        <translation>Comparativo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Comparativo de Propostas</source>
+        <translation>Comparativo de Propuestas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Totais convertidos pelo índice da data de abertura</source>
+        <translation>Totales convertidos por el índice de la fecha de apertura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Frete por Conta</source>
         <translation>Flete por Cuenta</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Participante</source>
+        <translation>Participante</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Valor Frete</source>
         <translation>Valor Flete</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+29"/>
+        <source>Total Convertido</source>
+        <translation>Total Convertido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Desvio</source>
+        <translation>Desvío</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vencedor</source>
+        <translation>Ganador</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-34"/>
+        <location line="+27"/>
+        <location line="+41"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
@@ -816,8 +1148,9 @@
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <location line="+248"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-35"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+35"/>
+        <location line="+252"/>
         <source>Valor Ideal</source>
         <translation>Valor Ideal</translation>
     </message>
@@ -826,12 +1159,14 @@
         <translation type="vanished">Excluir Participante</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>Disp.</source>
-        <translation type="vanished">Disp.</translation>
+        <translation>Disp.</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Unitário</source>
-        <translation type="vanished">Unitario</translation>
+        <translation>Unitario</translation>
     </message>
     <message>
         <source>%ICMS</source>
@@ -896,8 +1231,34 @@
         <translation>No fue posible abrir el archivo %1.</translation>
     </message>
     <message>
+        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+17"/>
+        <source>Imprimir Proposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Imprimir a Proposta Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Enviar Proposta</source>
-        <translation type="vanished">Enviar Propuesta</translation>
+        <translation>Enviar Propuesta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enviar por E-mail a Proposta Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enviar Convite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enviar Convite por E-mail da Proposta Compra</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Existem Créditos...</source>
@@ -928,7 +1289,7 @@
         <translation type="vanished">¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+231"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+235"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheProposta.cpp" line="+320"/>
         <source>Não é possível alterar os dados, a cotação está encerrada!</source>
         <translation>¡No es posible modificar los datos, la cotización está cerrada!</translation>
@@ -968,18 +1329,18 @@
         <translation> mayor que el ideal</translation>
     </message>
     <message>
-        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-141"/>
-        <location line="+344"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="-145"/>
+        <location line="+348"/>
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Cargando datos. Por favor espere...</translation>
     </message>
     <message>
-        <location line="-273"/>
+        <location line="-277"/>
         <source>Não existe valor cadastrado para o índice %1 até %2. Os totais convertidos dos participantes nesta moeda ficam em branco: cadastre o valor do índice ou exclua o participante.</source>
         <translation>No existe valor registrado para el índice %1 hasta %2. Los totales convertidos de los participantes en esta moneda quedan en blanco: registre el valor del índice o excluya al participante.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
@@ -1188,6 +1549,225 @@
         <location line="+3"/>
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
         <translation>! ¡Atención! ¡No es posible cerrar la compra sin los ítems informados! </translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/comparison/MarcasOferta.cpp" line="+37"/>
+        <source>Validade encerrada</source>
+        <translation>Validez vencida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vence hoje</source>
+        <translation>Vence hoy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vence amanhã</source>
+        <translation>Vence mañana</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vence em %1 dias</source>
+        <translation>Vence en %1 días</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>A validade da proposta terminou em %1 (há %2 %3).</source>
+        <translation>La validez de la propuesta terminó el %1 (hace %2 %3).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+7"/>
+        <source>dia</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+7"/>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>A validade da proposta termina hoje (%1).</source>
+        <translation>La validez de la propuesta termina hoy (%1).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A validade da proposta termina em %1 (em %2 %3).</source>
+        <translation>La validez de la propuesta termina el %1 (en %2 %3).</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Menor prazo de entrega: 1 dia</source>
+        <translation>Menor plazo de entrega: 1 día</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Menor prazo de entrega: %1 dias</source>
+        <translation>Menor plazo de entrega: %1 días</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheComparativo.cpp" line="+0"/>
+        <source>Planilha do Excel (*.xlsx)</source>
+        <translation>Planilla de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Comparativo exportado para %1.</source>
+        <translation>Comparativo exportado a %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/invitations/Convites.cpp" line="+237"/>
+        <source>Não foi possível criar a pasta temporária da proposta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+76"/>
+        <location line="+21"/>
+        <source>Endereço:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Município:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fone/Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CNPJ / I.E:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Processo Compra:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fornecedor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CNPJ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cidade:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inscr. Estadual:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vendedor(a):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fax:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>e-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+13"/>
+        <source>Local de Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>OBS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Condições de Fornecimentos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pagamento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entrega Local:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frete:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valor Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prazo Entrega:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>MORVA - Sistemas Corporativos</source>
+        <translation>MORVA - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +2466,320 @@
         <location line="+6"/>
         <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
         <translation>¡Es necesario informar la justificación por informar una cantidad mayor que la solicitada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <location filename="../../../quotation/dispatch/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="+86"/>
+        <source>Enviar Orden(s) de Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Formato Envio</source>
+        <translation>Formato Envío</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enviar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>Se&amp;lecionar Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <location line="+6"/>
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraHistorico</name>
+    <message>
+        <location filename="../../../quotation/history/TF_CotacaoCompraHistorico.cpp" line="+15"/>
+        <source>Histórico de Alterações Efetuadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraObservacao</name>
+    <message>
+        <location filename="../../../quotation/history/TF_CotacaoCompraObservacao.cpp" line="+38"/>
+        <source>Observações e Histórico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valor Novo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Observações &amp;Proposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Observações &amp;Fornecedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Observações e Histórico - </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraUltimasCompras</name>
+    <message>
+        <location filename="../../../quotation/history/TF_CotacaoCompraUltimasCompras.cpp" line="+51"/>
+        <source>Detalhes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Qtde Solicitada</source>
+        <translation>Cant. Solicitada</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Últimas Compras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nota Entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+11"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+11"/>
+        <location line="+9"/>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Código Empresa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quantidades Ajustadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Participante</source>
+        <translation>Participante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qtde Ajustada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Justiticativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Alterar Remessa</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2717,6 +3611,46 @@
         <location line="+9"/>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_GraficoComparativo</name>
+    <message>
+        <location filename="../../../quotation/comparison/TF_GraficoComparativo.cpp" line="+49"/>
+        <location line="+118"/>
+        <source>Valor Ideal</source>
+        <translation>Valor Ideal</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Gráfico Comparativo</source>
+        <translation>Gráfico Comparativo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>Total Convertido</source>
+        <translation>Total Convertido</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Totais dos participantes no processo</source>
+        <translation>Totales de los participantes en el proceso</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Participante %1</source>
+        <translation>Participante %1</translation>
     </message>
 </context>
 <context>
@@ -3911,6 +4845,154 @@
     </message>
 </context>
 <context>
+    <name>Textos</name>
+    <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+143"/>
+        <source>Excluir Participante</source>
+        <translation>Excluir Participante</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Disp.</source>
+        <translation>Disp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unitário</source>
+        <translation>Unitario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%ICMS</source>
+        <translation>%ICMS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Acresc</source>
+        <translation>Recarg.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desc</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Cadastrar Condições de Pagamento</source>
+        <translation>Registrar Condiciones de Pago</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Alterar Observações</source>
+        <translation>Modificar Observaciones</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Anexo</source>
+        <translation>Adjunto</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Enviar Proposta</source>
+        <translation>Enviar Propuesta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Existem Créditos...</source>
+        <translation>Existen Créditos...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alterar Vencedor</source>
+        <translation>Modificar Ganador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alterar o vencedor</source>
+        <translation>Modificar el ganador</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adicionar Vencedor</source>
+        <translation>Agregar Ganador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adicionar/Remover Vencedor</source>
+        <translation>Agregar/Quitar Ganador</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>A Data de Validade deve ser maior ou igual a data atual! </source>
+        <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation>¡Plazo de Pago no encontrado para el Proveedor!</translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Desfazer Encerramento Cotação</source>
+        <translation>Deshacer Cierre Cotización</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Encerrar Cotação</source>
+        <translation>Cerrar Cotización</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Liberado para digitação de preços</source>
+        <translation>Liberado para digitación de precios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fornecedor finalizou digitação</source>
+        <translation>Proveedor finalizó la digitación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cotação encerrada</source>
+        <translation>Cotización cerrada</translation>
+    </message>
+    <message>
+        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+14"/>
+        <source>Proposta Compra</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TipoFrete</name>
     <message>
         <location filename="../../../quotation/records/QuotationRecords.cpp" line="+43"/>
@@ -3934,6 +5016,65 @@
         <location filename="../../report/Viewer.cpp" line="+108"/>
         <source>Página %1 de %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>morva::quotation::envio</name>
+    <message>
+        <location filename="../../../quotation/dispatch/RegrasEnvio.cpp" line="+29"/>
+        <location line="+4"/>
+        <source>Arquivo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source> Processo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Solicitação: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Mb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Os Arquivos abaixo não serão anexados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Total USD:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total GS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Conta Contábil:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Empenho:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
