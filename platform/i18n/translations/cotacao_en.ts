@@ -6,7 +6,7 @@
     <message>
         <location filename="../../../quotation/dispatch/DocumentoOrdemCompra.cpp" line="+74"/>
         <source>Ordem de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Order</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -16,7 +16,7 @@
     <message>
         <location line="+2"/>
         <source>Página: </source>
-        <translation type="unfinished"></translation>
+        <translation>Page: </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -27,98 +27,98 @@
     <message>
         <location line="-21"/>
         <source>Faturar para:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bill to:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+25"/>
         <source>Endereço:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Município:</source>
-        <translation type="unfinished"></translation>
+        <translation>Municipality:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fone/Fax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone/Fax:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CNPJ / I.E.</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ / I.E.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ordem de Compra Nº</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Order No.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Fornecedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CNPJ:</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>City:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postal Code:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>I.E.:</source>
-        <translation type="unfinished"></translation>
+        <translation>I.E.:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vendedor(a):</source>
-        <translation type="unfinished"></translation>
+        <translation>Salesperson:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E-Mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Frete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freight:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prazo de Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead Time:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moeda:</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Condições de Pagamento:</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Conditions:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -128,47 +128,47 @@
     <message>
         <location line="+15"/>
         <source>Data Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Due Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dias Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Days to Due Date</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Processo de Compra:</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Process:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery Place:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Endereço Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery Address:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bairro Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery District:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Município Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery Municipality:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Estado Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery State:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cep Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery Postal Code:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -189,7 +189,7 @@
     <message>
         <location line="+2"/>
         <source>Obj. Custo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost Obj.:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -199,22 +199,22 @@
     <message>
         <location line="+3"/>
         <source>Aprovado Eletronicamente por:</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronically Approved by:</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Ordem de Compra Aprovada Eletronicamente por: </source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Order Electronically Approved by: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comprador(a):</source>
-        <translation type="unfinished"></translation>
+        <translation>Buyer:</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
-        <translation type="unfinished"></translation>
+        <translation>READ THE GENERAL SUPPLY CONDITIONS CAREFULLY</translation>
     </message>
 </context>
 <context>
@@ -335,7 +335,7 @@
     <message>
         <location filename="../../../quotation/history/RelatorioObservacao.cpp" line="+62"/>
         <source>Histórico Alterações Materiais</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Change History</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -360,12 +360,12 @@
     <message>
         <location line="+1"/>
         <source>Valor Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous Value</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>New Value</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -375,12 +375,12 @@
     <message>
         <location line="+28"/>
         <source>Observações Proposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposal Notes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Observações Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier Notes</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -400,12 +400,12 @@
     <message>
         <location line="+11"/>
         <source>Observações e Histórico do Processo </source>
-        <translation type="unfinished"></translation>
+        <translation>Process Notes and History </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fornecedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier:</translation>
     </message>
 </context>
 <context>
@@ -1233,12 +1233,12 @@
     <message>
         <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+17"/>
         <source>Imprimir Proposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Proposal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Imprimir a Proposta Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the Purchase Proposal</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1248,17 +1248,17 @@
     <message>
         <location line="+0"/>
         <source>Enviar por E-mail a Proposta Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Send the Purchase Proposal by E-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enviar Convite</source>
-        <translation type="unfinished"></translation>
+        <translation>Send Invitation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enviar Convite por E-mail da Proposta Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Send the Purchase Proposal Invitation by E-mail</translation>
     </message>
     <message>
         <source>Existem Créditos...</source>
@@ -1620,93 +1620,93 @@
     <message>
         <location filename="../../../quotation/invitations/Convites.cpp" line="+237"/>
         <source>Não foi possível criar a pasta temporária da proposta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not create the temporary folder of the proposal.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: There are no Selected Suppliers.</translation>
     </message>
     <message>
         <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+76"/>
         <location line="+21"/>
         <source>Endereço:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>Município:</source>
-        <translation type="unfinished"></translation>
+        <translation>Municipality:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fone/Fax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone/Fax:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CNPJ / I.E:</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ / I.E:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Processo Compra:</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Process:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
-        <translation type="unfinished"></translation>
+        <translation>We request a proposal for the supply of the materials listed below.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: Return your proposal on this same form.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fornecedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CNPJ:</source>
-        <translation type="unfinished"></translation>
+        <translation>CNPJ:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cidade:</source>
-        <translation type="unfinished"></translation>
+        <translation>City:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inscr. Estadual:</source>
-        <translation type="unfinished"></translation>
+        <translation>State Reg.:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vendedor(a):</source>
-        <translation type="unfinished"></translation>
+        <translation>Salesperson:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery Date:</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -1717,47 +1717,47 @@
         <location line="+17"/>
         <location line="+13"/>
         <source>Local de Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delivery Place:</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>OBS:</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTE:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Condições de Fornecimentos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supply Conditions:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pagamento:</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
-        <translation type="unfinished"></translation>
+        <translation>Freight Paid By:      (  ) Issuer    (  ) Recipient    (  ) Pick Up</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entrega Local:</source>
-        <translation type="unfinished"></translation>
+        <translation>Local Delivery:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freight:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Valor Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Amount:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prazo Entrega:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead Time:</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2473,7 +2473,7 @@
     <message>
         <location filename="../../../quotation/dispatch/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="+86"/>
         <source>Enviar Orden(s) de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Send Purchase Order(s)</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -2493,7 +2493,7 @@
     <message>
         <location line="+5"/>
         <source>Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2510,7 +2510,7 @@
         <location line="-1"/>
         <location line="+2"/>
         <source>Se&amp;lecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;lect all</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2525,38 +2525,38 @@
     <message>
         <location line="+86"/>
         <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
-        <translation type="unfinished"></translation>
+        <translation>The supplier(s) to send the purchase order to must be given !</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to send the E-Mail to all selected suppliers ?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group, Purchasing tab, in the Materials Parameters was not given. Please check.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: There is no data for Sending the email. Please check the parameters in the Company Register.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! The Sender was not given in the Notification Process register. Please check.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group in the Materials Parameters was not given. Please check.</translation>
     </message>
     <message>
         <location line="+75"/>
         <location line="+6"/>
         <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: Error generating the email notification. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -2564,7 +2564,7 @@
     <message>
         <location filename="../../../quotation/history/TF_CotacaoCompraHistorico.cpp" line="+15"/>
         <source>Histórico de Alterações Efetuadas</source>
-        <translation type="unfinished"></translation>
+        <translation>History of Changes Made</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2584,12 +2584,12 @@
     <message>
         <location line="+1"/>
         <source>Valor Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous Value</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>New Value</translation>
     </message>
 </context>
 <context>
@@ -2597,7 +2597,7 @@
     <message>
         <location filename="../../../quotation/history/TF_CotacaoCompraObservacao.cpp" line="+38"/>
         <source>Observações e Histórico</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes and History</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -2612,7 +2612,7 @@
     <message>
         <location line="+8"/>
         <source>&amp;Histórico Alterações Materiais</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Change &amp;History</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2637,12 +2637,12 @@
     <message>
         <location line="+1"/>
         <source>Valor Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous Value</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valor Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>New Value</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2652,17 +2652,17 @@
     <message>
         <location line="+16"/>
         <source>Observações &amp;Proposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;oposal Notes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Observações &amp;Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supplier Notes</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Observações e Histórico - </source>
-        <translation type="unfinished"></translation>
+        <translation>Notes and History - </translation>
     </message>
 </context>
 <context>
@@ -2670,7 +2670,7 @@
     <message>
         <location filename="../../../quotation/history/TF_CotacaoCompraUltimasCompras.cpp" line="+51"/>
         <source>Detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2695,7 +2695,7 @@
     <message>
         <location line="+31"/>
         <source>Últimas Compras</source>
-        <translation type="unfinished"></translation>
+        <translation>Last Purchases</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2710,7 +2710,7 @@
     <message>
         <location line="+1"/>
         <source>Nota Entrada</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt Invoice</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2743,7 +2743,7 @@
     <message>
         <location line="+2"/>
         <source>Código Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Code</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2759,7 +2759,7 @@
     <message>
         <location line="+6"/>
         <source>Quantidades Ajustadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusted Quantities</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2769,17 +2769,17 @@
     <message>
         <location line="+1"/>
         <source>Qtde Ajustada</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusted Qty</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Justiticativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Justification</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Alterar Remessa</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Shipment</translation>
     </message>
 </context>
 <context>
@@ -4989,7 +4989,7 @@
     <message>
         <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+14"/>
         <source>Proposta Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Proposal</translation>
     </message>
 </context>
 <context>
@@ -5024,57 +5024,57 @@
         <location filename="../../../quotation/dispatch/RegrasEnvio.cpp" line="+29"/>
         <location line="+4"/>
         <source>Arquivo: </source>
-        <translation type="unfinished"></translation>
+        <translation>File: </translation>
     </message>
     <message>
         <location line="-4"/>
         <source> Processo: </source>
-        <translation type="unfinished"></translation>
+        <translation> Process: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Solicitação: </source>
-        <translation type="unfinished"></translation>
+        <translation> Request: </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo </source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: Each attached file must be at most </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Mb.</source>
-        <translation type="unfinished"></translation>
+        <translation> Mb.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Os Arquivos abaixo não serão anexados.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Files below will not be attached.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Total USD:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total USD:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total GS:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total GS:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Conta Contábil:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledger Account:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Empenho:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commitment:</translation>
     </message>
 </context>
 <context>
