@@ -15,14 +15,11 @@ namespace morva::quotation::comparativo {
 
 namespace {
 
-struct Textos {
-  Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
-};
 using namespace planilha;
 
 // The screen's display formats in the spreadsheet's notation.
-constexpr char kValor[] = "#,##0.00";         // ",0.00"
-constexpr char kUnitario[] = "#,##0.00000";   // ",0.00000"
+constexpr char kValor[] = "#,##0.00";        // ",0.00"
+constexpr char kUnitario[] = "#,##0.00000";  // ",0.00000"
 constexpr char kQuantidade[] = "#,##0.00##";
 constexpr char kDesvio[] = "#,##0.00\"%\"";  // the hint's ",0.00%" of a figure already in percent
 constexpr char kDias[] = "0";
@@ -49,15 +46,16 @@ Estilo numerico(const char* numero, const QColor& fundo = {}) {
 
 // The workbook's formats, made once per distinct look.
 class Formatos {
-public:
+ public:
   explicit Formatos(lxw_workbook* wb) : m_wb(wb) {}
   lxw_format* operator()(const Estilo& e) {
-    const QString chave = QStringLiteral("%1|%2|%3|%4|%5|%6")
-                              .arg(QLatin1String(e.numero ? e.numero : ""), e.fundo.isValid() ? e.fundo.name() : QString(),
-                                   e.texto.isValid() ? e.texto.name() : QString())
-                              .arg(e.negrito)
-                              .arg(e.centro)
-                              .arg(e.titulo);
+    const QString chave =
+        QStringLiteral("%1|%2|%3|%4|%5|%6")
+            .arg(QLatin1String(e.numero ? e.numero : ""), e.fundo.isValid() ? e.fundo.name() : QString(),
+                 e.texto.isValid() ? e.texto.name() : QString())
+            .arg(e.negrito)
+            .arg(e.centro)
+            .arg(e.titulo);
     lxw_format*& f = m_cache[chave];
     if (f) return f;
     f = workbook_add_format(m_wb);
@@ -77,13 +75,13 @@ public:
     return f;
   }
 
-private:
+ private:
   lxw_workbook* m_wb;
   QHash<QString, lxw_format*> m_cache;
 };
 
 class Planilha {
-public:
+ public:
   Planilha(lxw_worksheet* ws, Formatos& formatos) : m_ws(ws), m_f(formatos) {}
   void texto(int r, int c, const QString& s, const Estilo& e = {}) {
     const QByteArray u = s.toUtf8();
@@ -104,13 +102,19 @@ public:
     switch (v.typeId()) {
       case QMetaType::Double:
       case QMetaType::Int:
-      case QMetaType::LongLong: numero(r, c1, v.toDouble(), e); break;
-      case QMetaType::QDate: data(r, c1, v.toDate(), e); break;
-      default: texto(r, c1, v.toString(), e); break;
+      case QMetaType::LongLong:
+        numero(r, c1, v.toDouble(), e);
+        break;
+      case QMetaType::QDate:
+        data(r, c1, v.toDate(), e);
+        break;
+      default:
+        texto(r, c1, v.toString(), e);
+        break;
     }
   }
 
-private:
+ private:
   lxw_worksheet* m_ws;
   Formatos& m_f;
 };
@@ -122,7 +126,8 @@ QString nomeArquivo(const QString& caminho) { return QFileInfo(caminho).fileName
 void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
   const int numSlots = int(c.participantes.size());
   const auto falha = [&](const QString& detalhe = {}) {
-    const QString msg = Textos::tr("Não foi possível gravar o arquivo %1.").arg(nomeArquivo(caminho));
+    const QString msg = QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Não foi possível gravar o arquivo %1.")
+                            .arg(nomeArquivo(caminho));
     return report::ReportError(detalhe.isEmpty() ? msg : msg + u' ' + detalhe);
   };
   lxw_workbook_options opcoes{};
@@ -137,7 +142,8 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
       if (wb) workbook_close(wb);
     }
   } fecha{wb};
-  lxw_worksheet* ws = workbook_add_worksheet(wb, Textos::tr("Comparativo").toUtf8().constData());
+  lxw_worksheet* ws = workbook_add_worksheet(
+      wb, QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Comparativo").toUtf8().constData());
   if (!ws) throw falha();
   Formatos formatos(wb);
   Planilha p(ws, formatos);
@@ -146,21 +152,30 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
   const QColor verde = estilo::kCorValorIdeal;
 
   // ---- title --------------------------------------------------------------------
-  p.texto(0, 0, Textos::tr("Comparativo de Propostas"), Estilo{nullptr, {}, {}, true, false, true});
-  QString linha = Textos::tr("Processo Compra") + QStringLiteral(": ") + c.cabecalho.processo;
+  p.texto(0, 0, QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Comparativo de Propostas"),
+          Estilo{nullptr, {}, {}, true, false, true});
+  QString linha = QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Processo Compra") + QStringLiteral(": ") +
+                  c.cabecalho.processo;
   if (!c.cabecalho.descricao.isEmpty()) linha += QStringLiteral(" - ") + c.cabecalho.descricao;
   if (c.cabecalho.abertura.isValid())
-    linha += QStringLiteral("    ") + Textos::tr("Data Abertura") + QStringLiteral(": ") +
-             c.cabecalho.abertura.toString(QStringLiteral("dd/MM/yyyy"));
+    linha += QStringLiteral("    ") + QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Data Abertura") +
+             QStringLiteral(": ") + c.cabecalho.abertura.toString(QStringLiteral("dd/MM/yyyy"));
   if (c.cabecalho.converter == QLatin1String("S"))
-    linha += QStringLiteral("    ") + Textos::tr("Totais convertidos pelo índice da data de abertura");
+    linha += QStringLiteral("    ") + QCoreApplication::translate("TF_CotacaoCompraDetalhe",
+                                                                  "Totais convertidos pelo índice da data de abertura");
   p.texto(1, 0, linha, Estilo{nullptr, {}, {}, false, false, true});
   worksheet_set_row(ws, 0, 20, nullptr);
 
   // ---- header block: one merged column set per participant ---------------------
-  const QString rotulos[kLinhasParticipante] = {Textos::tr("Participante"), Textos::tr("Moeda"), Textos::tr("Frete por Conta"),
-                                                Textos::tr("Valor Frete"), Textos::tr("Prazo Entrega"), Textos::tr("Prazo Pagamento"),
-                                                Textos::tr("Validade"), Textos::tr("Total")};
+  const QString rotulos[kLinhasParticipante] = {
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Participante"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Moeda"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Frete por Conta"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Valor Frete"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Prazo Entrega"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Prazo Pagamento"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Validade"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Total")};
   for (int i = 0; i < kLinhasParticipante; ++i)
     p.mescla(kLinhaParticipantes + i, 0, kColunasMaterial - 1, rotulos[i], rotulo);
   for (int n = 1; n <= numSlots; ++n) {
@@ -176,25 +191,31 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
     p.mescla(r++, c1, c2, pa.prazoEntrega.isNull() ? QVariant() : QVariant(pa.prazoEntrega.toDouble()),
              Estilo{kDias, cor, {}, false, true});
     p.mescla(r++, c1, c2, pa.condicaoPagamento, texto);
-    p.mescla(r++, c1, c2, pa.validade.isValid() ? QVariant(pa.validade) : QVariant(), Estilo{kData, cor, {}, false, true});
+    p.mescla(r++, c1, c2, pa.validade.isValid() ? QVariant(pa.validade) : QVariant(),
+             Estilo{kData, cor, {}, false, true});
     p.mescla(r++, c1, c2, pa.valorTotal, Estilo{kValor, cor, {}, true, true});
   }
 
   // ---- column titles ------------------------------------------------------------
   const int rt = kLinhaTitulos;
   const Estilo titulo{nullptr, QColor(0xE4, 0xE4, 0xE4), {}, true, true};
-  p.texto(rt, 0, Textos::tr("Código"), titulo);
-  p.texto(rt, 1, Textos::tr("Material"), titulo);
-  p.texto(rt, 2, Textos::tr("Qtde"), titulo);
-  p.texto(rt, 3, Textos::tr("Und"), titulo);
-  const QString titulosSlot[kColunasPorSlot] = {Textos::tr("Disp."), Textos::tr("Unitário"), Textos::tr("Total"),
-                                               Textos::tr("Total Convertido"), Textos::tr("Desvio")};
+  p.texto(rt, 0, QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Código"), titulo);
+  p.texto(rt, 1, QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Material"), titulo);
+  p.texto(rt, 2, QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Qtde"), titulo);
+  p.texto(rt, 3, QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Und"), titulo);
+  const QString titulosSlot[kColunasPorSlot] = {
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Disp."),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Unitário"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Total"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Total Convertido"),
+      QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Desvio")};
   for (int n = 1; n <= numSlots; ++n)
     for (int i = 0; i < kColunasPorSlot; ++i)
       p.texto(rt, colunaSlot(n) + i, titulosSlot[i], Estilo{nullptr, estilo::corSlot(n), {}, true, true});
   const int cIdeal = colunaValorIdeal(numSlots);
-  p.texto(rt, cIdeal, Textos::tr("Valor Ideal"), Estilo{nullptr, verde, {}, true, true});
-  p.texto(rt, cIdeal + 1, Textos::tr("Vencedor"), titulo);
+  p.texto(rt, cIdeal, QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Valor Ideal"),
+          Estilo{nullptr, verde, {}, true, true});
+  p.texto(rt, cIdeal + 1, QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Vencedor"), titulo);
 
   // ---- one row per material -------------------------------------------------------
   int r = kPrimeiraLinhaMaterial;
@@ -218,8 +239,10 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
         conv.negrito = true;
       }
       p.numero(r, c0 + 3, cel.convertido, conv);
-      if (cel.desvio.isNull()) p.vazio(r, c0 + 4, e(kDesvio));
-      else p.numero(r, c0 + 4, cel.desvio.toDouble(), e(kDesvio));
+      if (cel.desvio.isNull())
+        p.vazio(r, c0 + 4, e(kDesvio));
+      else
+        p.numero(r, c0 + 4, cel.desvio.toDouble(), e(kDesvio));
     }
     p.numero(r, cIdeal, l.menorValor, numerico(kValor, verde));
     p.texto(r, cIdeal + 1, l.vencedor, Estilo{nullptr, {}, estilo::kCorTextoVencedor, true});
@@ -228,7 +251,7 @@ void exportaComparativoXlsx(const Comparativo& c, const QString& caminho) {
 
   // ---- totals -----------------------------------------------------------------------
   const Estilo total{kValor, QColor(0xF0, 0xF0, 0xF0), {}, true};
-  p.mescla(r, 0, kColunasMaterial - 1, Textos::tr("Total"), rotulo);
+  p.mescla(r, 0, kColunasMaterial - 1, QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Total"), rotulo);
   for (int n = 1; n <= numSlots; ++n) {
     const int c0 = colunaSlot(n);
     p.vazio(r, c0, total);

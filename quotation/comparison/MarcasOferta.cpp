@@ -12,11 +12,6 @@ namespace morva::quotation::comparativo {
 
 namespace {
 
-// The marks' texts belong to the detail's translation context.
-struct Textos {
-  Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
-};
-
 QString dataTexto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 }  // namespace
@@ -27,18 +22,23 @@ AvisoValidade avisoValidade(const QVariant& dataValidade, const QDate& hoje, int
   a.data = dataValidade.typeId() == QMetaType::QDate ? dataValidade.toDate() : dataValidade.toDateTime().date();
   if (!a.data.isValid()) return {};
   a.dias = int(hoje.daysTo(a.data));
-  if (a.dias < 0) a.situacao = SituacaoValidade::Vencida;
-  else if (a.dias <= diasAviso) a.situacao = SituacaoValidade::Vencendo;
+  if (a.dias < 0)
+    a.situacao = SituacaoValidade::Vencida;
+  else if (a.dias <= diasAviso)
+    a.situacao = SituacaoValidade::Vencendo;
   return a;
 }
 
 QString textoValidade(const AvisoValidade& a) {
   switch (a.situacao) {
-    case SituacaoValidade::Vencida: return Textos::tr("Validade encerrada");
+    case SituacaoValidade::Vencida:
+      return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Validade encerrada");
     case SituacaoValidade::Vencendo:
-      if (a.dias == 0) return Textos::tr("Vence hoje");
-      return a.dias == 1 ? Textos::tr("Vence amanhã") : Textos::tr("Vence em %1 dias").arg(a.dias);
-    case SituacaoValidade::SemAviso: break;
+      if (a.dias == 0) return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Vence hoje");
+      return a.dias == 1 ? QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Vence amanhã")
+                         : QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Vence em %1 dias").arg(a.dias);
+    case SituacaoValidade::SemAviso:
+      break;
   }
   return {};
 }
@@ -47,18 +47,23 @@ QString hintValidade(const AvisoValidade& a) {
   switch (a.situacao) {
     case SituacaoValidade::Vencida: {
       const int dias = -a.dias;
-      return Textos::tr("A validade da proposta terminou em %1 (há %2 %3).")
+      return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "A validade da proposta terminou em %1 (há %2 %3).")
           .arg(dataTexto(a.data))
           .arg(dias)
-          .arg(dias == 1 ? Textos::tr("dia") : Textos::tr("dias"));
+          .arg(dias == 1 ? QCoreApplication::translate("TF_CotacaoCompraDetalhe", "dia")
+                         : QCoreApplication::translate("TF_CotacaoCompraDetalhe", "dias"));
     }
     case SituacaoValidade::Vencendo:
-      if (a.dias == 0) return Textos::tr("A validade da proposta termina hoje (%1).").arg(dataTexto(a.data));
-      return Textos::tr("A validade da proposta termina em %1 (em %2 %3).")
+      if (a.dias == 0)
+        return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "A validade da proposta termina hoje (%1).")
+            .arg(dataTexto(a.data));
+      return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "A validade da proposta termina em %1 (em %2 %3).")
           .arg(dataTexto(a.data))
           .arg(a.dias)
-          .arg(a.dias == 1 ? Textos::tr("dia") : Textos::tr("dias"));
-    case SituacaoValidade::SemAviso: break;
+          .arg(a.dias == 1 ? QCoreApplication::translate("TF_CotacaoCompraDetalhe", "dia")
+                           : QCoreApplication::translate("TF_CotacaoCompraDetalhe", "dias"));
+    case SituacaoValidade::SemAviso:
+      break;
   }
   return {};
 }
@@ -77,7 +82,9 @@ std::vector<bool> menoresPrazos(const std::vector<std::optional<int>>& prazos) {
 }
 
 QString hintMenorPrazo(int dias) {
-  return dias == 1 ? Textos::tr("Menor prazo de entrega: 1 dia") : Textos::tr("Menor prazo de entrega: %1 dias").arg(dias);
+  return dias == 1
+             ? QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Menor prazo de entrega: 1 dia")
+             : QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Menor prazo de entrega: %1 dias").arg(dias);
 }
 
 void MarcasOferta::configura(const Parametros& p, const QDate& hoje) {

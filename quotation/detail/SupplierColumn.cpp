@@ -43,14 +43,7 @@ using db::Query;
 namespace lay = layout;
 using namespace estilo;
 
-namespace {
-
-// The column's texts belong to the detail's translation context.
-struct Textos {
-  Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
-};
-
-}  // namespace
+namespace {}  // namespace
 
 SupplierColumn::SupplierColumn(int n, const ContextoColunas& contexto, i18n::FormTexts& texts, QWidget* parent)
     : QFrame(parent), m_n(n), m_ctx(contexto), m_texts(texts) {
@@ -140,7 +133,8 @@ void SupplierColumn::montaCabecalho() {
   btnExcluiFornecedor = botaoPequeno(PanelFornecedor, nome("btnExcluiFornecedor"), glyphs::excluiFornecedor());
   btnExcluiFornecedor->setFixedSize(26, 26);
   btnExcluiFornecedor->setAutoRaise(true);
-  m_texts.hint(btnExcluiFornecedor, [] { return Textos::tr("Excluir Participante"); });
+  m_texts.hint(btnExcluiFornecedor,
+               [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Excluir Participante"); });
   gh->addWidget(txtRazaoFornecedor, 0, 0);
   gh->addWidget(txtVendedorFornecedor, 1, 0);
   gh->addWidget(imgFornecedor, 0, 1, 2, 1, Qt::AlignVCenter);
@@ -181,23 +175,33 @@ void SupplierColumn::montaGrade() {
     int largura;
   };
   const Coluna colunas[] = {
-      {"quantidade_compra", [] { return Textos::tr("Disp."); }, 56},
-      {"valor_unitario", [] { return Textos::tr("Unitário"); }, 84},
-      {"percentual_icms", [] { return Textos::tr("%ICMS"); }, 46},
-      {"valor_imposto", [] { return Textos::tr("IPI"); }, 44},
-      {"valor_icms_st", [] { return Textos::tr("ST"); }, 44},
+      {"quantidade_compra", [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Disp."); }, 56},
+      {"valor_unitario", [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Unitário"); }, 84},
+      {"percentual_icms", [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "%ICMS"); }, 46},
+      {"valor_imposto", [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "IPI"); }, 44},
+      {"valor_icms_st", [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "ST"); }, 44},
   };
   for (const Coluna& c : colunas) m_grade->addColumn(col(c.campo), c.titulo).width = c.largura;
-  auto& tipo = m_grade->addDropDown(col("tipo_imposto"), [] { return Textos::tr("Tipo"); },
-                                    [] { return QStringList{QStringLiteral("%"), QStringLiteral("$")}; });
+  auto& tipo = m_grade->addDropDown(
+      col("tipo_imposto"), [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Tipo"); },
+      [] {
+        return QStringList{QStringLiteral("%"), QStringLiteral("$")};
+      });
   tipo.width = 38;
   tipo.alignment = Qt::AlignCenter;
-  m_grade->addColumn(col("valor_acrescimo"), [] { return Textos::tr("Acresc"); }).width = 50;
-  m_grade->addColumn(col("valor_desconto"), [] { return Textos::tr("Desc"); }).width = 50;
-  auto& total = m_grade->addColumn(col("valor_total"), [] { return Textos::tr("Total"); });
+  m_grade
+      ->addColumn(col("valor_acrescimo"),
+                  [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Acresc"); })
+      .width = 50;
+  m_grade
+      ->addColumn(col("valor_desconto"), [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Desc"); })
+      .width = 50;
+  auto& total = m_grade->addColumn(col("valor_total"),
+                                   [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Total"); });
   total.width = 84;
   total.readOnly = true;
-  m_grade->addColumn(col("marca"), [] { return Textos::tr("Marca"); }).width = 70;
+  m_grade->addColumn(col("marca"), [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Marca"); })
+      .width = 70;
   for (const QString& campo : {QStringLiteral("vencedor"), col("vencedor")}) {
     auto& venc = m_grade->addColumn(campo, [] { return QString(); });
     venc.visible = false;
@@ -269,7 +273,9 @@ void SupplierColumn::montaCampos() {
   cmbPrazoPagamento->setObjectName(nome("cmbPrazoPagamento"));
   cmbPrazoPagamento->setGeometry(4, lay::yCampo(3), 330, h);
   btnCadastroPrazoPagamento = botao("btnCadastroPrazoPagamento", glyphs::adicionaSolicitacao(), 3, 338);
-  m_texts.hint(btnCadastroPrazoPagamento, [] { return Textos::tr("Cadastrar Condições de Pagamento"); });
+  m_texts.hint(btnCadastroPrazoPagamento, [] {
+    return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Cadastrar Condições de Pagamento");
+  });
   edtMoeda = edit("edtMoeda", "codigo_moeda", 4, 4, 64);
   btnMoeda = botao("btnMoeda", glyphs::lupa(), 4, 70);
   txtMoeda = rotulo("txtMoeda", 4, 100, largura - 104);
@@ -294,7 +300,8 @@ void SupplierColumn::montaCampos() {
   edtValorFrete = edit("edtValorFrete", "valor_frete", 6, 4, 94);
   edtObservacao = edit("edtObservacao", "observacao_fornecedor", 7, 4, largura - 38);
   btnObservacao = botao("btnObservacao", glyphs::lupa(), 7, largura - 30);
-  m_texts.hint(btnObservacao, [] { return Textos::tr("Alterar Observações"); });
+  m_texts.hint(btnObservacao,
+               [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Alterar Observações"); });
   txtCifraMoeda = rotulo("txtCifraMoeda", 8, 6, 40);
   txtValorTotal = rotulo("txtValorTotal", 8, 48, 150);
   txtValorTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -318,7 +325,7 @@ void SupplierColumn::montaAnexo(QWidget* pc, int largura) {
   auto* lblAnexo = new QLabel(anexo);
   lblAnexo->setObjectName(nome("lblAnexo"));
   lblAnexo->setGeometry(6, 0, 48, h);
-  m_texts.caption(lblAnexo, [] { return Textos::tr("Anexo"); });
+  m_texts.caption(lblAnexo, [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Anexo"); });
   btnAdicDocumento = new QToolButton(anexo);
   btnAdicDocumento->setObjectName(nome("btnAdicDocumento"));
   btnAdicDocumento->setText(QStringLiteral("+"));
@@ -360,7 +367,8 @@ void SupplierColumn::montaBotoes() {
   formatoAnexo->setGeometry(118, lay::yBotao(0), 72, hb);
   btnEnviarProposta = botao("btnEnviarProposta", 0, 194, 150);
   btnEnviarProposta->setIcon(glyphs::envelope());
-  m_texts.caption(btnEnviarProposta, [] { return Textos::tr("Enviar Proposta"); });
+  m_texts.caption(btnEnviarProposta,
+                  [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Enviar Proposta"); });
   lblCreditoFornecedor = new QLabel(pb);
   lblCreditoFornecedor->setObjectName(nome("lblCreditoFornecedor"));
   lblCreditoFornecedor->setGeometry(largura - 150, lay::yBotao(0), 146, hb);
@@ -370,14 +378,19 @@ void SupplierColumn::montaBotoes() {
   f.setBold(true);
   lblCreditoFornecedor->setFont(f);
   lblCreditoFornecedor->setCursor(Qt::PointingHandCursor);
-  m_texts.caption(lblCreditoFornecedor, [] { return Textos::tr("Existem Créditos..."); });
+  m_texts.caption(lblCreditoFornecedor,
+                  [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Existem Créditos..."); });
   lblCreditoFornecedor->hide();
   btnVencedor = botao("btnVencedor", 1, 4, 140);
-  m_texts.caption(btnVencedor, [] { return Textos::tr("Alterar Vencedor"); });
-  m_texts.hint(btnVencedor, [] { return Textos::tr("Alterar o vencedor"); });
+  m_texts.caption(btnVencedor,
+                  [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Alterar Vencedor"); });
+  m_texts.hint(btnVencedor,
+               [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Alterar o vencedor"); });
   btnAlteraVencedor = botao("btnAlteraVencedor", 1, 148, 150);
-  m_texts.caption(btnAlteraVencedor, [] { return Textos::tr("Adicionar Vencedor"); });
-  m_texts.hint(btnAlteraVencedor, [] { return Textos::tr("Adicionar/Remover Vencedor"); });
+  m_texts.caption(btnAlteraVencedor,
+                  [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Adicionar Vencedor"); });
+  m_texts.hint(btnAlteraVencedor,
+               [] { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Adicionar/Remover Vencedor"); });
   btnEncerrarCotacao = botao("btnEncerrarCotacao", 1, largura - 240, 236);
   btnEncerrarCotacao->setIcon(glyphs::encerrar());
   m_texts.caption(btnEncerrarCotacao, [this] { return textoEncerrarCotacao(m_situacao); });
@@ -416,7 +429,8 @@ void SupplierColumn::antesDePostar(Query& f) {
   if (f.isModified() && f.fieldByName(QStringLiteral("encerrada")).asInteger() == 1) {
     const QVariant validade = f.fieldByName(QStringLiteral("data_validade")).value();
     if (!validade.isNull() && validade.toDateTime().date() < GetServerDateTime().date()) {
-      ui::dialogs().error(Textos::tr("A Data de Validade deve ser maior ou igual a data atual! "));
+      ui::dialogs().error(QCoreApplication::translate("TF_CotacaoCompraDetalhe",
+                                                      "A Data de Validade deve ser maior ou igual a data atual! "));
       f.fieldByName(QStringLiteral("encerrada")).setValue(0);
       ui::silentAbort();
     }
@@ -448,7 +462,8 @@ void SupplierColumn::ligaComandos() {
     e->OnExit = [this](QObject*) {
       if (temParticipante() && Q_Fornecedor->isEditing()) emit comando(Comando::Retotaliza);
     };
-  for (QWidget* w : {static_cast<QWidget*>(edtMoeda), static_cast<QWidget*>(edtLocalEntrega)}) w->installEventFilter(this);
+  for (QWidget* w : {static_cast<QWidget*>(edtMoeda), static_cast<QWidget*>(edtLocalEntrega)})
+    w->installEventFilter(this);
   const std::pair<QRadioButton*, const char*> fretes[] = {{rbEmitente, "C"}, {rbDestinatario, "F"}, {rbRetirar, "R"}};
   for (const auto& [radio, codigo] : fretes)
     connectGuarded(radio, &QRadioButton::clicked, this, [this, codigo = codigo] {
@@ -460,12 +475,17 @@ void SupplierColumn::ligaComandos() {
     emit comando(Comando::FormatoEnvio);
   });
   const std::pair<QAbstractButton*, Comando> botoes[] = {
-      {btnExcluiFornecedor, Comando::ExcluirParticipante}, {btnObservacao, Comando::Observacoes},
-      {btnLocalEntrega, Comando::LocalEntrega},            {btnMoeda, Comando::Moeda},
+      {btnExcluiFornecedor, Comando::ExcluirParticipante},
+      {btnObservacao, Comando::Observacoes},
+      {btnLocalEntrega, Comando::LocalEntrega},
+      {btnMoeda, Comando::Moeda},
       {btnCadastroPrazoPagamento, Comando::CadastroPrazoPagamento},
-      {btnAdicDocumento, Comando::IncluirAnexo},           {btnExcDocumento, Comando::ExcluirAnexo},
-      {btnEnviarProposta, Comando::EnviarProposta},        {btnVencedor, Comando::AlterarVencedor},
-      {btnAlteraVencedor, Comando::AdicionarVencedor},     {btnEncerrarCotacao, Comando::EncerrarCotacao},
+      {btnAdicDocumento, Comando::IncluirAnexo},
+      {btnExcDocumento, Comando::ExcluirAnexo},
+      {btnEnviarProposta, Comando::EnviarProposta},
+      {btnVencedor, Comando::AlterarVencedor},
+      {btnAlteraVencedor, Comando::AdicionarVencedor},
+      {btnEncerrarCotacao, Comando::EncerrarCotacao},
   };
   // The form's handlers of `comando` run through the command guard.
   for (const auto& [botao, c] : botoes)
@@ -478,7 +498,8 @@ bool SupplierColumn::eventFilter(QObject* watched, QEvent* event) {
   // F3 in the currency or delivery-place field opens its lookup.
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3 &&
       (watched == edtMoeda || watched == edtLocalEntrega)) {
-    if (static_cast<QWidget*>(watched)->isEnabled()) emit comando(watched == edtMoeda ? Comando::Moeda : Comando::LocalEntrega);
+    if (static_cast<QWidget*>(watched)->isEnabled())
+      emit comando(watched == edtMoeda ? Comando::Moeda : Comando::LocalEntrega);
     return true;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
@@ -505,7 +526,8 @@ void SupplierColumn::condicaoEscolhida(int i) {
     // list may be older than another buyer's change of the register).
     std::unique_ptr<Query> q(sessionQuery(nullptr, detalhe::sqlCondicaoDoFornecedor()));
     db::bindValues(*q, {{QStringLiteral("id_condicao_pagamento_compra"), nova},
-                        {QStringLiteral("codigo_fornecedor"), Q_Fornecedor->fieldByName(QStringLiteral("codigo_fornecedor")).value()}});
+                        {QStringLiteral("codigo_fornecedor"),
+                         Q_Fornecedor->fieldByName(QStringLiteral("codigo_fornecedor")).value()}});
     q->open();
     if (q->isEmpty()) {
       {
@@ -514,7 +536,8 @@ void SupplierColumn::condicaoEscolhida(int i) {
         cmbPrazoPagamento->setCurrentIndex(qMax(antes, 0));
       }
       cmbPrazoPagamento->setFocus();
-      ui::dialogs().error(Textos::tr("Prazo Pagamento não localizado para o Fornecedor!"));
+      ui::dialogs().error(
+          QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Prazo Pagamento não localizado para o Fornecedor!"));
       ui::silentAbort();
     }
     descricao = q->fieldByName(QStringLiteral("descricao")).value();
@@ -541,17 +564,20 @@ void SupplierColumn::saiuMoeda() {
   db::bindValues(*q, {{QStringLiteral("codigo_moeda"), codigo}});
   q->open();
   const bool achou = !codigo.isNull() && !q->isEmpty();
-  Q_Fornecedor->fieldByName(QStringLiteral("descricao_moeda")).setValue(achou ? q->fieldByName(QStringLiteral("descricao")).value() : QVariant());
-  Q_Fornecedor->fieldByName(QStringLiteral("cifra_moeda")).setValue(achou ? q->fieldByName(QStringLiteral("cifra")).value() : QVariant());
+  Q_Fornecedor->fieldByName(QStringLiteral("descricao_moeda"))
+      .setValue(achou ? q->fieldByName(QStringLiteral("descricao")).value() : QVariant());
+  Q_Fornecedor->fieldByName(QStringLiteral("cifra_moeda"))
+      .setValue(achou ? q->fieldByName(QStringLiteral("cifra")).value() : QVariant());
 }
 
 void SupplierColumn::saiuLocalEntrega() {
   if (!temParticipante() || !Q_Fornecedor->isEditing()) return;
   const QVariant codigo = Q_Fornecedor->fieldByName(QStringLiteral("sequencial_local_entrega")).value();
   Q_Fornecedor->fieldByName(QStringLiteral("descricao_local"))
-      .setValue(codigo.isNull() ? QVariant()
-                                : LookupValue(QStringLiteral("MORVA_MAT.LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),
-                                              QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"), QString(), codigo));
+      .setValue(codigo.isNull()
+                    ? QVariant()
+                    : LookupValue(QStringLiteral("MORVA_MAT.LOCAL_ENTREGA"), QStringLiteral("DESCRICAO_LOCAL"),
+                                  QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"), QString(), codigo));
 }
 
 void SupplierColumn::escolheMoeda(const QVariant& codigo) {
@@ -576,9 +602,9 @@ QWidget* SupplierColumn::campoLocalEntrega() const { return edtLocalEntrega; }
 void SupplierColumn::abre(int anoProcesso, qlonglong numeroProcesso, const Query& participantes,
                           const std::vector<int>& linhas, bool web) {
   Q_Fornecedor->close();
-  db::bindValues(*Q_Fornecedor,
-                 {{QStringLiteral("ano_processo"), anoProcesso}, {QStringLiteral("numero_processo"), numeroProcesso},
-                  {QStringLiteral("ordem"), m_n}});
+  db::bindValues(*Q_Fornecedor, {{QStringLiteral("ano_processo"), anoProcesso},
+                                 {QStringLiteral("numero_processo"), numeroProcesso},
+                                 {QStringLiteral("ordem"), m_n}});
   {
     QScopedValueRollback abrindo(m_abrindo, true);
     Q_Fornecedor->openFrom(participantes, linhas);
@@ -593,9 +619,12 @@ void SupplierColumn::abre(int anoProcesso, qlonglong numeroProcesso, const Query
   if (!tem) return;
   const QString tipo = Q_Fornecedor->fieldByName(QStringLiteral("tipo_envio_proposta")).asString();
   int i = -1;
-  if (tipo == QLatin1String("I")) i = 0;
-  else if (tipo == QLatin1String("E")) i = 1;
-  else if (tipo == QLatin1String("W")) i = web ? 2 : 1;
+  if (tipo == QLatin1String("I"))
+    i = 0;
+  else if (tipo == QLatin1String("E"))
+    i = 1;
+  else if (tipo == QLatin1String("W"))
+    i = web ? 2 : 1;
   if (i >= 0 && i < ComboProposta->count()) ComboProposta->setCurrentIndex(i);
 }
 
@@ -633,12 +662,12 @@ void SupplierColumn::aposAbrir() {
   txtPrazoEntrega->setText(metodoPrazoEntregaTexto(m_ctx.metodoPrazoEntrega));
 
   const bool encerrada = q->fieldByName(QStringLiteral("encerrada")).asInteger() == 1;
-  const EstadoParticipante e = estadoParticipante(
-      int(q->fieldByName(QStringLiteral("enviou_proposta")).asInteger()),
-      int(q->fieldByName(QStringLiteral("encerrada_web")).asInteger()), encerrada, m_ctx.permiteAlterar,
-      q->fieldByName(QStringLiteral("tipo_frete")).asString());
-  QWidget* campos[] = {edtLocalEntrega, btnLocalEntrega, edtMoeda,          edtObservacao,       edtValorFrete,
-                       edtValidade,     rdgFretePorConta, btnMoeda,         ComboProposta,       btnEnviarProposta,
+  const EstadoParticipante e =
+      estadoParticipante(int(q->fieldByName(QStringLiteral("enviou_proposta")).asInteger()),
+                         int(q->fieldByName(QStringLiteral("encerrada_web")).asInteger()), encerrada,
+                         m_ctx.permiteAlterar, q->fieldByName(QStringLiteral("tipo_frete")).asString());
+  QWidget* campos[] = {edtLocalEntrega,     btnLocalEntrega,  edtMoeda,       edtObservacao, edtValorFrete,
+                       edtValidade,         rdgFretePorConta, btnMoeda,       ComboProposta, btnEnviarProposta,
                        btnExcluiFornecedor, btnAdicDocumento, btnExcDocumento};
   for (QWidget* w : campos) w->setEnabled(e.camposAbertos);
   for (QWidget* w : {edtLocalEntrega, edtMoeda, edtObservacao, edtValorFrete, edtValidade})
@@ -652,7 +681,8 @@ void SupplierColumn::aposAbrir() {
   lblCreditoFornecedor->setVisible(q->fieldByName(QStringLiteral("tem_credito")).asFloat() > 0);
 
   // The column's tag: the supplier's food-safety approval in force.
-  setProperty("tag", fornecedor.toDouble() > 0 ? int(q->fieldByName(QStringLiteral("homologacao_brc")).asInteger()) : -1);
+  setProperty("tag",
+              fornecedor.toDouble() > 0 ? int(q->fieldByName(QStringLiteral("homologacao_brc")).asInteger()) : -1);
   preencheRotulos();
 }
 
@@ -660,10 +690,18 @@ void SupplierColumn::mostraSituacao(int situacao, bool encerrada) {
   m_situacao = situacao;
   btnEncerrarCotacao->setIcon(encerrada ? glyphs::desfazer() : glyphs::encerrar());
   switch (situacao) {
-    case 1: imgFornecedor->setPixmap(glyphs::convidado()); break;
-    case 2: imgFornecedor->setPixmap(glyphs::finalizadoWeb()); break;
-    case 3: imgFornecedor->setPixmap(glyphs::cotacaoEncerrada(corSlot(m_n))); break;
-    default: imgFornecedor->clear(); break;
+    case 1:
+      imgFornecedor->setPixmap(glyphs::convidado());
+      break;
+    case 2:
+      imgFornecedor->setPixmap(glyphs::finalizadoWeb());
+      break;
+    case 3:
+      imgFornecedor->setPixmap(glyphs::cotacaoEncerrada(corSlot(m_n)));
+      break;
+    default:
+      imgFornecedor->clear();
+      break;
   }
   // Caption and hint follow the state (their bindings read it at every language change).
   i18n::FormTexts::applyCaption(btnEncerrarCotacao, textoEncerrarCotacao(situacao));
@@ -686,7 +724,7 @@ void SupplierColumn::preencheRotulos() {
   const QVariant total = valor("valor_total");
   txtValorTotal->setText(total.isNull() ? QString() : i18n::formatFloat(QStringLiteral(",0.00"), total.toDouble()));
   const QString anexo = valor("nome_anexo").toString();
-  txtAnexo->setText(anexo.isEmpty() ? Textos::tr("Nenhum") : anexo);
+  txtAnexo->setText(anexo.isEmpty() ? QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Nenhum") : anexo);
   const QString frete = valor("tipo_frete").toString();
   rbEmitente->setChecked(frete == QLatin1String("C"));
   rbDestinatario->setChecked(frete == QLatin1String("F"));
@@ -713,8 +751,8 @@ void SupplierColumn::mostraAvisoValidade() {
   const bool aviso = a.situacao != comparativo::SituacaoValidade::SemAviso;
   imgAvisoValidade->setPixmap(comparativo::glyphs::validade(a.situacao));
   lblAvisoValidade->setText(comparativo::textoValidade(a));
-  corTexto(lblAvisoValidade, a.situacao == comparativo::SituacaoValidade::Vencida ? QColor(0xC6, 0x28, 0x28)
-                                                                                  : QColor(0xB3, 0x5C, 0x00));
+  corTexto(lblAvisoValidade,
+           a.situacao == comparativo::SituacaoValidade::Vencida ? QColor(0xC6, 0x28, 0x28) : QColor(0xB3, 0x5C, 0x00));
   const QString hint = comparativo::hintValidade(a);
   imgAvisoValidade->setToolTip(hint);
   lblAvisoValidade->setToolTip(hint);
@@ -801,15 +839,20 @@ bool SupplierColumn::vencedorCelula(int row) const {
 }
 
 QString SupplierColumn::textoEncerrarCotacao(int situacao) {
-  return situacao == 3 ? Textos::tr("Desfazer Encerramento Cotação") : Textos::tr("Encerrar Cotação");
+  return situacao == 3 ? QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Desfazer Encerramento Cotação")
+                       : QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Encerrar Cotação");
 }
 
 QString SupplierColumn::hintSituacao(int situacao) {
   switch (situacao) {
-    case 1: return Textos::tr("Liberado para digitação de preços");
-    case 2: return Textos::tr("Fornecedor finalizou digitação");
-    case 3: return Textos::tr("Cotação encerrada");
-    default: return QString();
+    case 1:
+      return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Liberado para digitação de preços");
+    case 2:
+      return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Fornecedor finalizou digitação");
+    case 3:
+      return QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Cotação encerrada");
+    default:
+      return QString();
   }
 }
 

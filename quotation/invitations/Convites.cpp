@@ -47,11 +47,6 @@ namespace {
 
 using db::Query;
 
-// The texts belong to the quotation detail's translation context.
-struct Textos {
-  Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
-};
-
 // The link of the browser the detail belongs to.
 QString linkDoNavegador(TF_CotacaoCompraDetalhe& detalhe, const QString& id) {
   for (QObject* p = detalhe.parent(); p; p = p->parent())
@@ -71,7 +66,7 @@ QIcon glifoFax() {
   g.setRenderHint(QPainter::Antialiasing);
   g.setPen(QPen(QColor(0x33, 0x33, 0x33), 1));
   g.setBrush(QColor(0xEE, 0xEE, 0xEE));
-  g.drawRect(QRectF(4.5, 1.5, 8, 6));            // the paper
+  g.drawRect(QRectF(4.5, 1.5, 8, 6));  // the paper
   g.setBrush(QColor(0x60, 0x7D, 0x8B));
   g.drawRoundedRect(QRectF(1.5, 6.5, 13, 7), 1.5, 1.5);  // the machine
   g.setBrush(QColor(0x8B, 0xC3, 0x4A));
@@ -97,9 +92,12 @@ QIcon glifoWeb() {
 
 QIcon glifo(Glifo g) {
   switch (g) {
-    case Glifo::Fax: return glifoFax();
-    case Glifo::Email: return glyphs::envelope();
-    case Glifo::Web: return glifoWeb();
+    case Glifo::Fax:
+      return glifoFax();
+    case Glifo::Email:
+      return glyphs::envelope();
+    case Glifo::Web:
+      return glifoWeb();
   }
   return {};
 }
@@ -164,8 +162,8 @@ QString chaveEntidade(const QVariant& id) { return QString::number(id.toLongLong
 
 std::unique_ptr<Query> abreProposta(Query& participante) {
   std::unique_ptr<Query> q(sessionQuery(nullptr, sqlProposta(), QStringLiteral("Q_Proposta")));
-  db::bindValues(*q, {{QStringLiteral("id_cotacao_compra_fornecedor"),
-                       valor(&participante, "id_cotacao_compra_fornecedor")}});
+  db::bindValues(
+      *q, {{QStringLiteral("id_cotacao_compra_fornecedor"), valor(&participante, "id_cotacao_compra_fornecedor")}});
   q->open();
   return q;
 }
@@ -234,15 +232,20 @@ void btnEnviarPropostaClick(TF_CotacaoCompraDetalhe& d, int n) {
   QTemporaryDir pasta;
   QString anexo;
   if (formato == FormatoEnvio::Email) {
-    if (!pasta.isValid()) throw std::runtime_error(Textos::tr("Não foi possível criar a pasta temporária da proposta.").toStdString());
+    if (!pasta.isValid())
+      throw std::runtime_error(QCoreApplication::translate("TF_CotacaoCompraDetalhe",
+                                                           "Não foi possível criar a pasta temporária da proposta.")
+                                   .toStdString());
     const bool planilha = planilhaEscolhida(d, n);
     v.anexo = nomeAnexo(planilha);
     v.comAnexo = true;
     anexo = pasta.filePath(v.anexo);
     std::unique_ptr<Query> proposta = abreProposta(*participante);
     std::unique_ptr<report::Report> relatorio(criaRelatorioProposta(proposta.get(), true, nullptr));
-    if (planilha) relatorio->exportXlsx(anexo);
-    else relatorio->exportPdf(anexo);
+    if (planilha)
+      relatorio->exportXlsx(anexo);
+    else
+      relatorio->exportPdf(anexo);
   }
   const std::optional<QString> link = linkCotacao(d, *participante, formato);
   if (!link) return;
@@ -276,7 +279,8 @@ void b_EnviarConviteClick(TF_CotacaoCompraDetalhe& d) {
 
 void EnviaNotificacao(TF_CotacaoCompraDetalhe& d, const TListaEntidades& destinatarios, const QString& anexo) {
   if (destinatarios.isEmpty()) {
-    ui::dialogs().warning(Textos::tr("ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."));
+    ui::dialogs().warning(QCoreApplication::translate("TF_CotacaoCompraDetalhe",
+                                                      "ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."));
     return;
   }
   TF_Notify composer(&d);

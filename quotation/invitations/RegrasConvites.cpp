@@ -4,28 +4,25 @@
 
 namespace morva::quotation::convites {
 
-namespace {
-// The texts belong to the quotation detail's translation context.
-struct Textos {
-  Q_DECLARE_TR_FUNCTIONS(TF_CotacaoCompraDetalhe)
-};
-}  // namespace
-
 Aparencia aparencia(FormatoEnvio formato) {
   switch (formato) {
     case FormatoEnvio::Impresso:
-      return {Textos::tr("Imprimir Proposta"), Textos::tr("Imprimir a Proposta Compra"), Glifo::Fax, true, false};
+      return {QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Imprimir Proposta"),
+              QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Imprimir a Proposta Compra"), Glifo::Fax, true,
+              false};
     case FormatoEnvio::Email:
-      return {Textos::tr("Enviar Proposta"), Textos::tr("Enviar por E-mail a Proposta Compra"), Glifo::Email, true, true};
+      return {QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Enviar Proposta"),
+              QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Enviar por E-mail a Proposta Compra"),
+              Glifo::Email, true, true};
     case FormatoEnvio::Web:
-      return {Textos::tr("Enviar Convite"), Textos::tr("Enviar Convite por E-mail da Proposta Compra"), Glifo::Web, false, false};
+      return {QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Enviar Convite"),
+              QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Enviar Convite por E-mail da Proposta Compra"),
+              Glifo::Web, false, false};
   }
   return {};
 }
 
-QString nomeAnexo(bool planilha) {
-  return planilha ? QStringLiteral("COTACAO.XLSX") : QStringLiteral("COTACAO.PDF");
-}
+QString nomeAnexo(bool planilha) { return planilha ? QStringLiteral("COTACAO.XLSX") : QStringLiteral("COTACAO.PDF"); }
 
 bool convidaNoEnvioGeral(bool temRegistro, FormatoEnvio formato, bool encerrada) {
   return temRegistro && !encerrada && (formato == FormatoEnvio::Email || formato == FormatoEnvio::Web);

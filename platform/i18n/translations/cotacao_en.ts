@@ -946,7 +946,7 @@
         <translation>&amp;Close Purchase</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+150"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+157"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+92"/>
         <source>Processo Compra</source>
         <translation>Purchase Process</translation>
@@ -957,7 +957,7 @@
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+3"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+4"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+12"/>
         <source>Data Abertura</source>
         <translation>Opening Date</translation>
@@ -1020,7 +1020,7 @@
         <translation>Last Suppliers</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+34"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+42"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+23"/>
         <source>Material</source>
         <translation>Material</translation>
@@ -1044,13 +1044,13 @@
         <translation>Code</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-27"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+33"/>
         <source>Prazo Entrega</source>
         <translation>Lead Time</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Validade</source>
         <translation>Valid Until</translation>
@@ -1062,12 +1062,12 @@
         <translation>Payment Terms</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-47"/>
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>Could not write the file %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Comparativo</source>
         <translation>Comparison</translation>
     </message>
@@ -1077,45 +1077,45 @@
         <translation>Proposal Comparison</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Totais convertidos pelo índice da data de abertura</source>
         <translation>Totals converted at the opening date&apos;s index</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Frete por Conta</source>
         <translation>Freight Paid By</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Participante</source>
         <translation>Participant</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Valor Frete</source>
         <translation>Freight Amount</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>Total Convertido</source>
         <translation>Converted Total</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Desvio</source>
         <translation>Deviation</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Vencedor</source>
         <translation>Winner</translation>
     </message>
@@ -1125,9 +1125,10 @@
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-34"/>
-        <location line="+27"/>
-        <location line="+41"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-40"/>
+        <location line="+31"/>
+        <location line="+45"/>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+200"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
@@ -1148,69 +1149,82 @@
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-35"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-38"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+35"/>
         <location line="+252"/>
         <source>Valor Ideal</source>
         <translation>Ideal Price</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="-63"/>
         <source>Excluir Participante</source>
-        <translation type="vanished">Remove Participant</translation>
+        <translation>Remove Participant</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-9"/>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+41"/>
         <source>Disp.</source>
         <translation>Avail.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+1"/>
         <source>Unitário</source>
         <translation>Unit Price</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+1"/>
         <source>%ICMS</source>
-        <translation type="vanished">%ICMS</translation>
+        <translation>%ICMS</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IPI</source>
-        <translation type="vanished">IPI</translation>
+        <translation>IPI</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>ST</source>
-        <translation type="vanished">ST</translation>
+        <translation>ST</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Tipo</source>
-        <translation type="vanished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Acresc</source>
-        <translation type="vanished">Surch.</translation>
+        <translation>Surch.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Desc</source>
-        <translation type="vanished">Disc.</translation>
+        <translation>Disc.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Marca</source>
-        <translation type="vanished">Brand</translation>
+        <translation>Brand</translation>
     </message>
     <message>
+        <location line="+74"/>
         <source>Cadastrar Condições de Pagamento</source>
-        <translation type="vanished">Register Payment Conditions</translation>
+        <translation>Register Payment Conditions</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>Alterar Observações</source>
-        <translation type="vanished">Change Notes</translation>
+        <translation>Change Notes</translation>
     </message>
     <message>
+        <location line="+24"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheParticipante.cpp" line="+52"/>
         <source>Anexo</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheParticipante.cpp" line="+4"/>
         <source>O arquivo não foi encontrado!</source>
         <translation>The file was not found!</translation>
     </message>
@@ -1231,62 +1245,75 @@
         <translation>Could not open the file %1.</translation>
     </message>
     <message>
-        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+17"/>
+        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+10"/>
         <source>Imprimir Proposta</source>
         <translation>Print Proposal</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Imprimir a Proposta Compra</source>
         <translation>Print the Purchase Proposal</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+43"/>
+        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+3"/>
         <source>Enviar Proposta</source>
         <translation>Send Proposal</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+1"/>
         <source>Enviar por E-mail a Proposta Compra</source>
         <translation>Send the Purchase Proposal by E-mail</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Enviar Convite</source>
         <translation>Send Invitation</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Enviar Convite por E-mail da Proposta Compra</source>
         <translation>Send the Purchase Proposal Invitation by E-mail</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+11"/>
         <source>Existem Créditos...</source>
-        <translation type="vanished">Credits exist...</translation>
+        <translation>Credits exist...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Alterar Vencedor</source>
-        <translation type="vanished">Change Winner</translation>
+        <translation>Change Winner</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Alterar o vencedor</source>
-        <translation type="vanished">Change the winner</translation>
+        <translation>Change the winner</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Adicionar Vencedor</source>
-        <translation type="vanished">Add Winner</translation>
+        <translation>Add Winner</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Adicionar/Remover Vencedor</source>
-        <translation type="vanished">Add/Remove Winner</translation>
+        <translation>Add/Remove Winner</translation>
     </message>
     <message>
+        <location line="+147"/>
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation>Payment Terms not found for the Supplier!</translation>
+    </message>
+    <message>
+        <location line="+303"/>
         <source>Encerrar Cotação</source>
-        <translation type="vanished">Close Quotation</translation>
+        <translation>Close Quotation</translation>
     </message>
     <message>
+        <location line="-411"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-        <translation type="vanished">The validity date must be today or later! </translation>
+        <translation>The validity date must be today or later! </translation>
     </message>
     <message>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+235"/>
@@ -1295,8 +1322,9 @@
         <translation>The data cannot be changed, the quotation is closed!</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+295"/>
         <source>Nenhum</source>
-        <translation type="vanished">None</translation>
+        <translation>None</translation>
     </message>
     <message>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="-13"/>
@@ -1360,23 +1388,27 @@
         <translation>The data of participant %1 were changed by another user. </translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+115"/>
         <source>Desfazer Encerramento Cotação</source>
-        <translation type="vanished">Reopen Quotation</translation>
+        <translation>Reopen Quotation</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Cotação encerrada</source>
-        <translation type="vanished">Quotation closed</translation>
+        <translation>Quotation closed</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Fornecedor finalizou digitação</source>
-        <translation type="vanished">Supplier finished keying</translation>
+        <translation>Supplier finished keying</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Liberado para digitação de preços</source>
-        <translation type="vanished">Released for price keying</translation>
+        <translation>Released for price keying</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+101"/>
         <source>1 material</source>
         <translation>1 material</translation>
     </message>
@@ -1551,7 +1583,7 @@
         <translation>! Attention! The purchase cannot be closed without the items! </translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/MarcasOferta.cpp" line="+37"/>
+        <location filename="../../../quotation/comparison/MarcasOferta.cpp" line="+35"/>
         <source>Validade encerrada</source>
         <translation>Validity ended</translation>
     </message>
@@ -1566,44 +1598,44 @@
         <translation>Expires tomorrow</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Vence em %1 dias</source>
         <translation>Expires in %1 days</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>A validade da proposta terminou em %1 (há %2 %3).</source>
         <translation>The proposal&apos;s validity ended on %1 (%2 %3 ago).</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>dia</source>
         <translation>day</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+7"/>
+        <location line="-9"/>
+        <location line="+10"/>
         <source>dias</source>
         <translation>days</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>A validade da proposta termina hoje (%1).</source>
         <translation>The proposal&apos;s validity ends today (%1).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A validade da proposta termina em %1 (em %2 %3).</source>
         <translation>The proposal&apos;s validity ends on %1 (in %2 %3).</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Menor prazo de entrega: 1 dia</source>
         <translation>Shortest delivery time: 1 day</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Menor prazo de entrega: %1 dias</source>
         <translation>Shortest delivery time: %1 days</translation>
     </message>
@@ -1618,119 +1650,119 @@
         <translation>Comparison exported to %1.</translation>
     </message>
     <message>
-        <location filename="../../../quotation/invitations/Convites.cpp" line="+237"/>
+        <location filename="../../../quotation/invitations/Convites.cpp" line="+236"/>
         <source>Não foi possível criar a pasta temporária da proposta.</source>
         <translation>Could not create the temporary folder of the proposal.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
         <translation>ATTENTION: There are no Selected Suppliers.</translation>
     </message>
     <message>
-        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+76"/>
-        <location line="+21"/>
+        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+71"/>
+        <location line="+31"/>
         <source>Endereço:</source>
         <translation>Address:</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-29"/>
         <source>Município:</source>
         <translation>Municipality:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Fone/Fax:</source>
         <translation>Phone/Fax:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>CNPJ / I.E:</source>
         <translation>CNPJ / I.E:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Processo Compra:</source>
         <translation>Purchase Process:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
         <translation>We request a proposal for the supply of the materials listed below.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
         <translation>Note: Return your proposal on this same form.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Fornecedor:</source>
         <translation>Supplier:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>CNPJ:</source>
         <translation>CNPJ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cidade:</source>
         <translation>City:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Inscr. Estadual:</source>
         <translation>State Reg.:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Vendedor(a):</source>
         <translation>Salesperson:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Fone:</source>
         <translation>Phone:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Fax:</source>
         <translation>Fax:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>e-mail:</source>
         <translation>e-mail:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Data Entrega:</source>
         <translation>Delivery Date:</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Observação:</source>
         <translation>Note:</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+13"/>
+        <location line="+19"/>
+        <location line="+20"/>
         <source>Local de Entrega:</source>
         <translation>Delivery Place:</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-18"/>
         <source>OBS:</source>
         <translation>NOTE:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Condições de Fornecimentos:</source>
         <translation>Supply Conditions:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Pagamento:</source>
         <translation>Payment:</translation>
     </message>
@@ -1740,27 +1772,27 @@
         <translation>Freight Paid By:      (  ) Issuer    (  ) Recipient    (  ) Pick Up</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entrega Local:</source>
         <translation>Local Delivery:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Frete:</source>
         <translation>Freight:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Valor Total:</source>
         <translation>Total Amount:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Prazo Entrega:</source>
         <translation>Lead Time:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>MORVA - Sistemas Corporativos</source>
         <translation>MORVA - Sistemas Corporativos</translation>
     </message>
@@ -1768,6 +1800,11 @@
         <location line="+2"/>
         <source>Emissão:</source>
         <translation>Issued:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Proposta Compra</source>
+        <translation>Purchase Proposal</translation>
     </message>
 </context>
 <context>
@@ -4847,149 +4884,120 @@
 <context>
     <name>Textos</name>
     <message>
-        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+143"/>
         <source>Excluir Participante</source>
-        <translation>Remove Participant</translation>
+        <translation type="vanished">Remove Participant</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Disp.</source>
-        <translation>Avail.</translation>
+        <translation type="vanished">Avail.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Unitário</source>
-        <translation>Unit Price</translation>
+        <translation type="vanished">Unit Price</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%ICMS</source>
-        <translation>%ICMS</translation>
+        <translation type="vanished">%ICMS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPI</source>
-        <translation>IPI</translation>
+        <translation type="vanished">IPI</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ST</source>
-        <translation>ST</translation>
+        <translation type="vanished">ST</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Tipo</source>
-        <translation>Type</translation>
+        <translation type="vanished">Type</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Acresc</source>
-        <translation>Surch.</translation>
+        <translation type="vanished">Surch.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Desc</source>
-        <translation>Disc.</translation>
+        <translation type="vanished">Disc.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Marca</source>
-        <translation>Brand</translation>
+        <translation type="vanished">Brand</translation>
     </message>
     <message>
-        <location line="+72"/>
         <source>Cadastrar Condições de Pagamento</source>
-        <translation>Register Payment Conditions</translation>
+        <translation type="vanished">Register Payment Conditions</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Alterar Observações</source>
-        <translation>Change Notes</translation>
+        <translation type="vanished">Change Notes</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Anexo</source>
-        <translation>Attachment</translation>
+        <translation type="vanished">Attachment</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Enviar Proposta</source>
-        <translation>Send Proposal</translation>
+        <translation type="vanished">Send Proposal</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Existem Créditos...</source>
-        <translation>Credits exist...</translation>
+        <translation type="vanished">Credits exist...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Alterar Vencedor</source>
-        <translation>Change Winner</translation>
+        <translation type="vanished">Change Winner</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alterar o vencedor</source>
-        <translation>Change the winner</translation>
+        <translation type="vanished">Change the winner</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Adicionar Vencedor</source>
-        <translation>Add Winner</translation>
+        <translation type="vanished">Add Winner</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Adicionar/Remover Vencedor</source>
-        <translation>Add/Remove Winner</translation>
+        <translation type="vanished">Add/Remove Winner</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-        <translation>The validity date must be today or later! </translation>
+        <translation type="vanished">The validity date must be today or later! </translation>
     </message>
     <message>
-        <location line="+98"/>
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-        <translation>Payment Terms not found for the Supplier!</translation>
+        <translation type="vanished">Payment Terms not found for the Supplier!</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Nenhum</source>
-        <translation>None</translation>
+        <translation type="vanished">None</translation>
     </message>
     <message>
-        <location line="+115"/>
         <source>Desfazer Encerramento Cotação</source>
-        <translation>Reopen Quotation</translation>
+        <translation type="vanished">Reopen Quotation</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Encerrar Cotação</source>
-        <translation>Close Quotation</translation>
+        <translation type="vanished">Close Quotation</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Liberado para digitação de preços</source>
-        <translation>Released for price keying</translation>
+        <translation type="vanished">Released for price keying</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fornecedor finalizou digitação</source>
-        <translation>Supplier finished keying</translation>
+        <translation type="vanished">Supplier finished keying</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cotação encerrada</source>
-        <translation>Quotation closed</translation>
+        <translation type="vanished">Quotation closed</translation>
     </message>
     <message>
-        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+14"/>
         <source>Proposta Compra</source>
-        <translation>Purchase Proposal</translation>
+        <translation type="vanished">Purchase Proposal</translation>
     </message>
 </context>
 <context>

@@ -946,7 +946,7 @@
         <translation>&amp;Cerrar Compra</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+150"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+157"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+92"/>
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
@@ -957,7 +957,7 @@
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+3"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+4"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+12"/>
         <source>Data Abertura</source>
         <translation>Fecha Apertura</translation>
@@ -1020,7 +1020,7 @@
         <translation>Final de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+34"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="+42"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+23"/>
         <source>Material</source>
         <translation>Material</translation>
@@ -1044,13 +1044,13 @@
         <translation>Código</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-27"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+33"/>
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Validade</source>
         <translation>Validez</translation>
@@ -1062,12 +1062,12 @@
         <translation>Plazo Pago</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-47"/>
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>No fue posible grabar el archivo %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Comparativo</source>
         <translation>Comparativo</translation>
     </message>
@@ -1077,45 +1077,45 @@
         <translation>Comparativo de Propuestas</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Totais convertidos pelo índice da data de abertura</source>
         <translation>Totales convertidos por el índice de la fecha de apertura</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Frete por Conta</source>
         <translation>Flete por Cuenta</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-2"/>
         <source>Participante</source>
         <translation>Participante</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Valor Frete</source>
         <translation>Valor Flete</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+36"/>
         <source>Total Convertido</source>
         <translation>Total Convertido</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Desvio</source>
         <translation>Desvío</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Vencedor</source>
         <translation>Ganador</translation>
     </message>
@@ -1125,9 +1125,10 @@
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-34"/>
-        <location line="+27"/>
-        <location line="+41"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-40"/>
+        <location line="+31"/>
+        <location line="+45"/>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+200"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
@@ -1148,69 +1149,82 @@
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-35"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-38"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="+35"/>
         <location line="+252"/>
         <source>Valor Ideal</source>
         <translation>Valor Ideal</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="-63"/>
         <source>Excluir Participante</source>
-        <translation type="vanished">Excluir Participante</translation>
+        <translation>Excluir Participante</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location filename="../../../quotation/comparison/ExportaComparativo.cpp" line="-9"/>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+41"/>
         <source>Disp.</source>
         <translation>Disp.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+1"/>
         <source>Unitário</source>
         <translation>Unitario</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+1"/>
         <source>%ICMS</source>
-        <translation type="vanished">%ICMS</translation>
+        <translation>%ICMS</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>IPI</source>
-        <translation type="vanished">IPI</translation>
+        <translation>IPI</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>ST</source>
-        <translation type="vanished">ST</translation>
+        <translation>ST</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Tipo</source>
-        <translation type="vanished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Acresc</source>
-        <translation type="vanished">Recarg.</translation>
+        <translation>Recarg.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Desc</source>
-        <translation type="vanished">Desc.</translation>
+        <translation>Desc.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Marca</source>
-        <translation type="vanished">Marca</translation>
+        <translation>Marca</translation>
     </message>
     <message>
+        <location line="+74"/>
         <source>Cadastrar Condições de Pagamento</source>
-        <translation type="vanished">Registrar Condiciones de Pago</translation>
+        <translation>Registrar Condiciones de Pago</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>Alterar Observações</source>
-        <translation type="vanished">Modificar Observaciones</translation>
+        <translation>Modificar Observaciones</translation>
     </message>
     <message>
+        <location line="+24"/>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheParticipante.cpp" line="+52"/>
         <source>Anexo</source>
         <translation>Adjunto</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheParticipante.cpp" line="+4"/>
         <source>O arquivo não foi encontrado!</source>
         <translation>¡El archivo no fue encontrado!</translation>
     </message>
@@ -1231,62 +1245,75 @@
         <translation>No fue posible abrir el archivo %1.</translation>
     </message>
     <message>
-        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+17"/>
+        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+10"/>
         <source>Imprimir Proposta</source>
         <translation>Imprimir Propuesta</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Imprimir a Proposta Compra</source>
         <translation>Imprimir la Propuesta de Compra</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+43"/>
+        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+3"/>
         <source>Enviar Proposta</source>
         <translation>Enviar Propuesta</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../../quotation/invitations/RegrasConvites.cpp" line="+1"/>
         <source>Enviar por E-mail a Proposta Compra</source>
         <translation>Enviar por E-mail la Propuesta de Compra</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Enviar Convite</source>
         <translation>Enviar Invitación</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Enviar Convite por E-mail da Proposta Compra</source>
         <translation>Enviar Invitación por E-mail de la Propuesta de Compra</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+11"/>
         <source>Existem Créditos...</source>
-        <translation type="vanished">Existen Créditos...</translation>
+        <translation>Existen Créditos...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Alterar Vencedor</source>
-        <translation type="vanished">Modificar Ganador</translation>
+        <translation>Modificar Ganador</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Alterar o vencedor</source>
-        <translation type="vanished">Modificar el ganador</translation>
+        <translation>Modificar el ganador</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Adicionar Vencedor</source>
-        <translation type="vanished">Agregar Ganador</translation>
+        <translation>Agregar Ganador</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Adicionar/Remover Vencedor</source>
-        <translation type="vanished">Agregar/Quitar Ganador</translation>
+        <translation>Agregar/Quitar Ganador</translation>
     </message>
     <message>
+        <location line="+147"/>
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation>¡Plazo de Pago no encontrado para el Proveedor!</translation>
+    </message>
+    <message>
+        <location line="+303"/>
         <source>Encerrar Cotação</source>
-        <translation type="vanished">Cerrar Cotización</translation>
+        <translation>Cerrar Cotización</translation>
     </message>
     <message>
+        <location line="-411"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-        <translation type="vanished">¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+        <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+235"/>
@@ -1295,8 +1322,9 @@
         <translation>¡No es posible modificar los datos, la cotización está cerrada!</translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+295"/>
         <source>Nenhum</source>
-        <translation type="vanished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location filename="../../../quotation/detail/TF_CotacaoCompraDetalhe.cpp" line="-13"/>
@@ -1360,23 +1388,27 @@
         <translation>Los datos del participante %1 fueron modificados por otro usuario. </translation>
     </message>
     <message>
+        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+115"/>
         <source>Desfazer Encerramento Cotação</source>
-        <translation type="vanished">Deshacer Cierre Cotización</translation>
+        <translation>Deshacer Cierre Cotización</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Cotação encerrada</source>
-        <translation type="vanished">Cotización cerrada</translation>
+        <translation>Cotización cerrada</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Fornecedor finalizou digitação</source>
-        <translation type="vanished">Proveedor finalizó la digitación</translation>
+        <translation>Proveedor finalizó la digitación</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Liberado para digitação de preços</source>
-        <translation type="vanished">Liberado para digitación de precios</translation>
+        <translation>Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location filename="../../../quotation/detail/TF_CotacaoCompraDetalheCarga.cpp" line="+101"/>
         <source>1 material</source>
         <translation>1 material</translation>
     </message>
@@ -1551,7 +1583,7 @@
         <translation>! ¡Atención! ¡No es posible cerrar la compra sin los ítems informados! </translation>
     </message>
     <message>
-        <location filename="../../../quotation/comparison/MarcasOferta.cpp" line="+37"/>
+        <location filename="../../../quotation/comparison/MarcasOferta.cpp" line="+35"/>
         <source>Validade encerrada</source>
         <translation>Validez vencida</translation>
     </message>
@@ -1566,44 +1598,44 @@
         <translation>Vence mañana</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Vence em %1 dias</source>
         <translation>Vence en %1 días</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>A validade da proposta terminou em %1 (há %2 %3).</source>
         <translation>La validez de la propuesta terminó el %1 (hace %2 %3).</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>dia</source>
         <translation>día</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+7"/>
+        <location line="-9"/>
+        <location line="+10"/>
         <source>dias</source>
         <translation>días</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>A validade da proposta termina hoje (%1).</source>
         <translation>La validez de la propuesta termina hoy (%1).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A validade da proposta termina em %1 (em %2 %3).</source>
         <translation>La validez de la propuesta termina el %1 (en %2 %3).</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Menor prazo de entrega: 1 dia</source>
         <translation>Menor plazo de entrega: 1 día</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Menor prazo de entrega: %1 dias</source>
         <translation>Menor plazo de entrega: %1 días</translation>
     </message>
@@ -1618,119 +1650,119 @@
         <translation>Comparativo exportado a %1.</translation>
     </message>
     <message>
-        <location filename="../../../quotation/invitations/Convites.cpp" line="+237"/>
+        <location filename="../../../quotation/invitations/Convites.cpp" line="+236"/>
         <source>Não foi possível criar a pasta temporária da proposta.</source>
         <translation>No fue posible crear la carpeta temporal de la propuesta.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
         <translation>ATENCIÓN: No existe(n) Proveedor(es) Seleccionado(s).</translation>
     </message>
     <message>
-        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+76"/>
-        <location line="+21"/>
+        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+71"/>
+        <location line="+31"/>
         <source>Endereço:</source>
         <translation>Dirección:</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-29"/>
         <source>Município:</source>
         <translation>Municipio:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Fone/Fax:</source>
         <translation>Teléfono/Fax:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>CNPJ / I.E:</source>
         <translation>CNPJ / I.E:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Processo Compra:</source>
         <translation>Proceso Compra:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
         <translation>Solicitamos propuesta para el suministro de los materiales relacionados abajo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
         <translation>Obs.: Devolver su propuesta en este mismo impreso.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Fornecedor:</source>
         <translation>Proveedor:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>CNPJ:</source>
         <translation>CNPJ:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cidade:</source>
         <translation>Ciudad:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Inscr. Estadual:</source>
         <translation>Inscr. Estatal:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Vendedor(a):</source>
         <translation>Vendedor(a):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Fone:</source>
         <translation>Teléfono:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Fax:</source>
         <translation>Fax:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>e-mail:</source>
         <translation>e-mail:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Data Entrega:</source>
         <translation>Fecha Entrega:</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>Observação:</source>
         <translation>Observación:</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+13"/>
+        <location line="+19"/>
+        <location line="+20"/>
         <source>Local de Entrega:</source>
         <translation>Lugar de Entrega:</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-18"/>
         <source>OBS:</source>
         <translation>OBS.:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Condições de Fornecimentos:</source>
         <translation>Condiciones de Suministro:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Pagamento:</source>
         <translation>Pago:</translation>
     </message>
@@ -1740,27 +1772,27 @@
         <translation>Flete por Cuenta:      (  ) Emisor    (  ) Destinatario    (  ) A Retirar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entrega Local:</source>
         <translation>Entrega Local:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Frete:</source>
         <translation>Flete:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Valor Total:</source>
         <translation>Valor Total:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Prazo Entrega:</source>
         <translation>Plazo Entrega:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>MORVA - Sistemas Corporativos</source>
         <translation>MORVA - Sistemas Corporativos</translation>
     </message>
@@ -1768,6 +1800,11 @@
         <location line="+2"/>
         <source>Emissão:</source>
         <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Proposta Compra</source>
+        <translation>Propuesta Compra</translation>
     </message>
 </context>
 <context>
@@ -4847,149 +4884,120 @@
 <context>
     <name>Textos</name>
     <message>
-        <location filename="../../../quotation/detail/SupplierColumn.cpp" line="+143"/>
         <source>Excluir Participante</source>
-        <translation>Excluir Participante</translation>
+        <translation type="vanished">Excluir Participante</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Disp.</source>
-        <translation>Disp.</translation>
+        <translation type="vanished">Disp.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Unitário</source>
-        <translation>Unitario</translation>
+        <translation type="vanished">Unitario</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%ICMS</source>
-        <translation>%ICMS</translation>
+        <translation type="vanished">%ICMS</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>IPI</source>
-        <translation>IPI</translation>
+        <translation type="vanished">IPI</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ST</source>
-        <translation>ST</translation>
+        <translation type="vanished">ST</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Tipo</source>
-        <translation>Tipo</translation>
+        <translation type="vanished">Tipo</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Acresc</source>
-        <translation>Recarg.</translation>
+        <translation type="vanished">Recarg.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Desc</source>
-        <translation>Desc.</translation>
+        <translation type="vanished">Desc.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Total</source>
-        <translation>Total</translation>
+        <translation type="vanished">Total</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Marca</source>
-        <translation>Marca</translation>
+        <translation type="vanished">Marca</translation>
     </message>
     <message>
-        <location line="+72"/>
         <source>Cadastrar Condições de Pagamento</source>
-        <translation>Registrar Condiciones de Pago</translation>
+        <translation type="vanished">Registrar Condiciones de Pago</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Alterar Observações</source>
-        <translation>Modificar Observaciones</translation>
+        <translation type="vanished">Modificar Observaciones</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Anexo</source>
-        <translation>Adjunto</translation>
+        <translation type="vanished">Adjunto</translation>
     </message>
     <message>
-        <location line="+42"/>
         <source>Enviar Proposta</source>
-        <translation>Enviar Propuesta</translation>
+        <translation type="vanished">Enviar Propuesta</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Existem Créditos...</source>
-        <translation>Existen Créditos...</translation>
+        <translation type="vanished">Existen Créditos...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Alterar Vencedor</source>
-        <translation>Modificar Ganador</translation>
+        <translation type="vanished">Modificar Ganador</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Alterar o vencedor</source>
-        <translation>Modificar el ganador</translation>
+        <translation type="vanished">Modificar el ganador</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Adicionar Vencedor</source>
-        <translation>Agregar Ganador</translation>
+        <translation type="vanished">Agregar Ganador</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Adicionar/Remover Vencedor</source>
-        <translation>Agregar/Quitar Ganador</translation>
+        <translation type="vanished">Agregar/Quitar Ganador</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
-        <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
+        <translation type="vanished">¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location line="+98"/>
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-        <translation>¡Plazo de Pago no encontrado para el Proveedor!</translation>
+        <translation type="vanished">¡Plazo de Pago no encontrado para el Proveedor!</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Nenhum</source>
-        <translation>Ninguno</translation>
+        <translation type="vanished">Ninguno</translation>
     </message>
     <message>
-        <location line="+115"/>
         <source>Desfazer Encerramento Cotação</source>
-        <translation>Deshacer Cierre Cotización</translation>
+        <translation type="vanished">Deshacer Cierre Cotización</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Encerrar Cotação</source>
-        <translation>Cerrar Cotización</translation>
+        <translation type="vanished">Cerrar Cotización</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Liberado para digitação de preços</source>
-        <translation>Liberado para digitación de precios</translation>
+        <translation type="vanished">Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fornecedor finalizou digitação</source>
-        <translation>Proveedor finalizó la digitación</translation>
+        <translation type="vanished">Proveedor finalizó la digitación</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cotação encerrada</source>
-        <translation>Cotización cerrada</translation>
+        <translation type="vanished">Cotización cerrada</translation>
     </message>
     <message>
-        <location filename="../../../quotation/invitations/PropostaReport.cpp" line="+14"/>
         <source>Proposta Compra</source>
-        <translation>Propuesta Compra</translation>
+        <translation type="vanished">Propuesta Compra</translation>
     </message>
 </context>
 <context>
