@@ -204,9 +204,9 @@ private slots:
                  "  ON n.id_notificacao = a.id_notificacao WHERE n.id_notificacao > 1000"
                  " ORDER BY a.id_notificacao_anexo")),
              (QStringList{"2026305|ORDEM_COMPRA.PDF|<null>", "2026305|DESENHO_CABO_4MM.PDF|t",
-                          "2026305|FICHA_TECNICA_CONTATOR.TXT|t", "2026305|ESPECIFICACAO_DISJUNTOR.PDF|t",
+                          "2026305|FICHA_TECNICA_CONTATOR.TXT|t", "2026305|CATALOGO_DISJUNTOR.PDF|t",
                           "2026306|ORDEM_COMPRA.PDF|<null>", "2026306|DESENHO_CABO_4MM.PDF|t",
-                          "2026306|FICHA_TECNICA_CONTATOR.TXT|t", "2026306|ESPECIFICACAO_DISJUNTOR.PDF|t"}));
+                          "2026306|FICHA_TECNICA_CONTATOR.TXT|t", "2026306|CATALOGO_DISJUNTOR.PDF|t"}));
     // The message: tags replaced once, the list of files the last file's name.
     const QString msg = s.db.scalar(QStringLiteral("SELECT mensagem FROM morva.notificacao WHERE chave = 2026305"
                                                    " AND id_notificacao > 1000")).toString();
@@ -214,7 +214,7 @@ private slots:
              qPrintable(msg));
     QVERIFY2(msg.contains(QStringLiteral("processo de compra 2026/106.")), qPrintable(msg));
     QVERIFY2(msg.contains(QStringLiteral("Arquivos anexos: ORDEM_COMPRA.PDF; DESENHO_CABO_4MM.PDF; "
-                                         "FICHA_TECNICA_CONTATOR.TXT; ESPECIFICACAO_DISJUNTOR.PDF.")),
+                                         "FICHA_TECNICA_CONTATOR.TXT; CATALOGO_DISJUNTOR.PDF.")),
              qPrintable(msg));
     QVERIFY2(!msg.contains(QStringLiteral("<NOME_COMPRADOR>")), qPrintable(msg));
     // The PDF reads back with the order number and its total.
