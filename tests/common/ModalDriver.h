@@ -119,4 +119,22 @@ private:
   int m_leftOpen = 0;
 };
 
+// Runs `steps` on the window of class T once it runs its modal loop (its show
+// handlers done) and closes it if the steps leave it open. Unlike a
+// ModalDriver expectation, the steps never run inside the window's show.
+template <class T>
+void quandoEmExecucao(std::function<void(T*)> steps) {
+  auto* espera = new QTimer;
+  espera->setInterval(20);
+  QObject::connect(espera, &QTimer::timeout, [espera, steps = std::move(steps)] {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!w) return;
+    espera->stop();
+    espera->deleteLater();
+    steps(w);
+    if (w->isVisible()) ModalDriver::closeWindow(w);
+  });
+  espera->start();
+}
+
 }  // namespace morva::test

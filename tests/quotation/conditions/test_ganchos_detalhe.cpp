@@ -21,6 +21,7 @@
 #include "tests/quotation/conditions/CondicoesFixture.h"
 
 using morva::test::ctl;
+using morva::test::quandoEmExecucao;
 using morva::test::ModalDriver;
 using morva::test::SessaoCondicoes;
 using morva::ui::testing::ScriptedDialogService;
@@ -41,24 +42,6 @@ void quandoAberto(QDialog* dialog, std::function<void()> steps) {
     if (dialog->isVisible()) dialog->close();
     if (dialog->isVisible()) dialog->reject();
   });
-}
-
-// Runs `steps` on the window of class T once it runs its modal loop (its show
-// handlers done), and closes it if the steps leave it open. Unlike a
-// ModalDriver expectation, the steps never run inside the window's show.
-template <class T>
-void quandoEmExecucao(std::function<void(QWidget*)> steps) {
-  auto* espera = new QTimer;
-  espera->setInterval(20);
-  QObject::connect(espera, &QTimer::timeout, [espera, steps = std::move(steps)] {
-    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!w) return;
-    espera->stop();
-    espera->deleteLater();
-    steps(w);
-    if (w->isVisible()) ModalDriver::closeWindow(w);
-  });
-  espera->start();
 }
 
 }  // namespace

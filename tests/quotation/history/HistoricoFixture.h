@@ -32,23 +32,6 @@ struct GanchosHistorico {
   }
 };
 
-// Runs `steps` on the window of class T once it runs its modal loop (its
-// show handlers done) and closes it if the steps leave it open.
-template <class T>
-void quandoEmExecucao(std::function<void(T*)> steps) {
-  auto* espera = new QTimer;
-  espera->setInterval(20);
-  QObject::connect(espera, &QTimer::timeout, [espera, steps = std::move(steps)] {
-    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!w) return;
-    espera->stop();
-    espera->deleteLater();
-    steps(w);
-    if (w->isVisible()) ModalDriver::closeWindow(w);
-  });
-  espera->start();
-}
-
 // A control of a window by name; fails the process loudly when it is missing.
 template <class T>
 T* controle(QObject* w, const char* nome) {
