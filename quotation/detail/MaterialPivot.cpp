@@ -153,7 +153,11 @@ QString material() {
 
 // The last purchase of each material of the process: the item of the goods
 // receipt with the latest entry date (the highest receipt of that day), kept
-// only when that receipt's supplier takes part in the quotation.
+// only when that receipt's supplier takes part in the quotation. The
+// materials are named by the requests and by the proposal rows together: the
+// planner estimates the requests low under the company rule of row security
+// (a fraction of them) and would then probe the receipts one item at a time;
+// the proposal rows' count keeps the estimate, and the plan, as for the owner.
 QString ultimaCompra() {
   return QStringLiteral(R"(  LEFT JOIN (SELECT u.codigo_material, fo.razao_social AS fornecedor_ultima_compra,
                     u.valor_ultima_compra, u.data_ultima_compra
@@ -163,7 +167,8 @@ QString ultimaCompra() {
                             n.data_entrada AS data_ultima_compra
                        FROM morva_mat.item_entrada i
                        JOIN morva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
-                      WHERE i.codigo_material IN (SELECT r.codigo_material FROM material r)
+                      WHERE i.codigo_material IN (SELECT r.codigo_material FROM material r
+                                                UNION SELECT rs.codigo_material FROM resumo rs)
                       ORDER BY i.codigo_material, n.data_entrada DESC, n.sequencial_nota_entrada DESC,
                                i.sequencial_item_entrada DESC) u
                JOIN morva_mat.fornecedor fo ON fo.codigo_fornecedor = u.codigo_fornecedor
