@@ -24,6 +24,35 @@ QString parameterValue(const QStringList& lines, const QString& name) {
   return QString();
 }
 
+namespace {
+// A quoted value of a connection string, quotes and backslashes escaped.
+QString connValue(const QString& v) {
+  QString q = v;
+  q.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+  q.replace(QLatin1Char('\''), QLatin1String("\\'"));
+  return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+}  // namespace
+
+QString connInfoFromParameters(const QStringList& lines, const QString& passFile, const QString& applicationName) {
+  QStringList parts;
+  const QString server = parameterValue(lines, QStringLiteral("SERVER NAME")).trimmed();
+  if (!server.isEmpty()) {
+    const qsizetype slash = server.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0 && !server.mid(slash + 1).isEmpty()) {
+      parts << QStringLiteral("host=") + connValue(server.left(slash));
+      parts << QStringLiteral("dbname=") + connValue(server.mid(slash + 1));
+    } else {
+      parts << QStringLiteral("host=") + connValue(server);
+    }
+  }
+  const QString user = parameterValue(lines, QStringLiteral("USER NAME")).trimmed();
+  if (!user.isEmpty()) parts << QStringLiteral("user=") + connValue(user.toLower());
+  if (!passFile.isEmpty()) parts << QStringLiteral("passfile=") + connValue(passFile);
+  parts << QStringLiteral("application_name=") + connValue(applicationName);
+  return parts.join(QLatin1Char(' '));
+}
+
 int languageFromParameters(const QStringList& lines) {
   bool ok = false;
   const int lang = parameterValue(lines, QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);

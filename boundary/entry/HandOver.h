@@ -22,6 +22,13 @@ QStringList handOverLines(const QList<HandOverRow>& rows);
 // The value of the first line named `name` (case-insensitive), or a null string.
 QString parameterValue(const QStringList& lines, const QString& name);
 
+// A libpq connection string from the hand-over lines: "SERVER NAME" ("host" or
+// "host/database"; a socket folder is a path itself, so only a trailing
+// "/name" names the database), "USER NAME" in lower case, the password file
+// when one is named (the secret itself never comes from the lines) and the
+// application name. Every value is quoted, so no value adds a keyword.
+QString connInfoFromParameters(const QStringList& lines, const QString& passFile, const QString& applicationName);
+
 // "LANGUAGE" as an integer; 1 (Portuguese) when missing or not an integer.
 int languageFromParameters(const QStringList& lines);
 

@@ -23,13 +23,6 @@ TDataModule_Library* g_instance = nullptr;
 
 constexpr char kLocalizerFile[] = "traducaodevexpress.ini";
 
-// Quotes a value for a libpq connection string.
-QString connValue(const QString& v) {
-  QString q = v;
-  q.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-  q.replace(QLatin1Char('\''), QLatin1String("\\'"));
-  return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
 }  // namespace
 
 QString GridLocalizer::text(const QString& key, const QString& fallback) const {
@@ -101,29 +94,11 @@ QString TDataModule_Library::settingsFile() {
 }
 
 QString TDataModule_Library::ownConnInfo() const {
-  QStringList parts;
-  // SERVER NAME is "host" or "host/database", as the host hands it over.
-  const QString server = m_database1->paramValue(QStringLiteral("SERVER NAME")).trimmed();
-  if (!server.isEmpty()) {
-    const qsizetype slash = server.lastIndexOf(QLatin1Char('/'));
-    // A socket folder is a path itself: only a trailing "/name" without another
-    // slash after the host part names the database.
-    if (slash > 0 && !server.mid(slash + 1).isEmpty()) {
-      parts << QStringLiteral("host=") + connValue(server.left(slash));
-      parts << QStringLiteral("dbname=") + connValue(server.mid(slash + 1));
-    } else {
-      parts << QStringLiteral("host=") + connValue(server);
-    }
-  }
-  const QString user = m_database1->paramValue(QStringLiteral("USER NAME")).trimmed();
-  if (!user.isEmpty()) parts << QStringLiteral("user=") + connValue(user.toLower());
   // The secret comes from the PostgreSQL password file, never from the
   // parameter list; an installation may name its own file.
   QSettings settings(settingsFile(), QSettings::IniFormat);
-  const QString passFile = settings.value(QStringLiteral("Database/PassFile")).toString();
-  if (!passFile.isEmpty()) parts << QStringLiteral("passfile=") + connValue(passFile);
-  parts << QStringLiteral("application_name='cotacao'");
-  return parts.join(QLatin1Char(' '));
+  return connInfoFromParameters(m_database1->params(), settings.value(QStringLiteral("Database/PassFile")).toString(),
+                                QStringLiteral("cotacao"));
 }
 
 void TDataModule_Library::connectOwn() { m_database1->open(ownConnInfo()); }

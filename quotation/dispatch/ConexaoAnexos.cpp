@@ -13,33 +13,10 @@ namespace {
 
 constexpr char kAlias[] = "dbAnexo";
 
-// A value of a libpq connection string: quoted, with quotes and backslashes
-// escaped, so that no value can add a keyword of its own.
-QString valor(const QString& v) {
-  QString escaped = v;
-  escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-  return QLatin1Char('\'') + escaped + QLatin1Char('\'');
-}
-
 }  // namespace
 
 QString conninfoAnexos(const QStringList& parametros, const QString& passFile) {
-  QStringList parts;
-  const QString server = boundary::parameterValue(parametros, QStringLiteral("SERVER NAME")).trimmed();
-  if (!server.isEmpty()) {
-    const qsizetype slash = server.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0 && !server.mid(slash + 1).isEmpty()) {
-      parts << QStringLiteral("host=") + valor(server.left(slash));
-      parts << QStringLiteral("dbname=") + valor(server.mid(slash + 1));
-    } else {
-      parts << QStringLiteral("host=") + valor(server);
-    }
-  }
-  const QString user = boundary::parameterValue(parametros, QStringLiteral("USER NAME")).trimmed();
-  if (!user.isEmpty()) parts << QStringLiteral("user=") + valor(user.toLower());
-  if (!passFile.isEmpty()) parts << QStringLiteral("passfile=") + valor(passFile);
-  parts << QStringLiteral("application_name='cotacao_anexos'");
-  return parts.join(QLatin1Char(' '));
+  return boundary::connInfoFromParameters(parametros, passFile, QStringLiteral("cotacao_anexos"));
 }
 
 std::unique_ptr<db::Connection> abreConexaoAnexos(const db::Connection& principal) {
