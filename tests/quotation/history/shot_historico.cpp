@@ -1,19 +1,23 @@
 // Takes pictures of the observations dialog of demo process 101's participant
 // 109, of the material details dialog (the bearing's receipts and stock, the
-// cable's adjusted quantity)
+// cable's adjusted quantity), of the change history of process 108's quotation,
 // and writes the participant's observations report as a PDF, for a look at
 // the screens:
 //   QT_QPA_PLATFORM=offscreen shot_historico /tmp/shots
-//   (observacao.png, detalhes_1.png .. detalhes_3.png, observacao.pdf)
+//   (observacao.png, detalhes_1.png .. detalhes_3.png, historico.png, observacao.pdf)
 // Needs MORVA_TEST_PGHOST / MORVA_TEST_PGPORT (a private cluster).
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "platform/ui/CommandGuard.h"
+
 #include "framework/printing/TF_Preview.h"
 #include "platform/report/Report.h"
 #include "platform/ui/testing/ScriptedDialogService.h"
+#include "quotation/history/Historico.h"
+#include "quotation/history/TF_CotacaoCompraHistorico.h"
 #include "quotation/history/TF_CotacaoCompraObservacao.h"
 #include "quotation/history/TF_CotacaoCompraUltimasCompras.h"
 #include "tests/quotation/history/HistoricoFixture.h"
@@ -69,6 +73,17 @@ int main(int argc, char** argv) {
     detalhes(30010, 3, 3);
   });
   f.AlteraRegistro(&lista.q);
+
+  // The change history of process 108's quotation.
+  const QVariant id = s.db.scalar(QStringLiteral(
+      "SELECT id_cotacao_compra FROM morva_mat.cotacao_compra WHERE numero_processo = 108 ORDER BY ano_processo DESC"));
+  quandoEmExecucao<TF_CotacaoCompraHistorico>([&](TF_CotacaoCompraHistorico* h) {
+    h->resize(760, 300);
+    QApplication::processEvents();
+    ok = h->grab().save(pasta.filePath(QStringLiteral("historico.png"))) && ok;
+  });
+  QWidget dono;
+  ok = morva::ui::runGuarded([&] { morva::quotation::abreHistoricoCotacao(&dono, id); }) && ok;
   for (const QString& m : dialogs.messageTexts()) qWarning("message: %s", qPrintable(m));
   return ok ? 0 : 1;
 }
