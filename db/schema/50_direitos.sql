@@ -40,6 +40,29 @@ CREATE TRIGGER tg_hist_alt_cotacao_compra_usuario
 ------------------------------------------------------------------------------
 -- The companies a user may see are read as one list (ARRAY(sub-select), an
 -- init plan): once per statement, not once per row.
+--
+-- Under row security a condition of the statement may only be checked ahead
+-- of the policy (and so serve an index) when its comparison is leak-proof.
+-- The comparisons of numeric values raise no error for any pair of values and
+-- tell nothing but their result, yet PostgreSQL does not mark them so; every
+-- key here is numeric, so a buyer's look-up by key read a table whole. The
+-- requests of one process, for the participant picker's suggested suppliers,
+-- 20,116 requests, as the buyer:
+--   Seq Scan on solicitacao_compra s  (rows=1058) (actual rows=0)
+--     Filter: ((codigo_empresa = ANY ($3)) AND (ano_processo = '2025'::numeric)
+--              AND (numero_processo = '9201'::numeric))
+--     Rows Removed by Filter: 20116          Buffers: shared hit=370
+-- and, the comparisons marked leak-proof, as the owner always had it:
+--   Index Scan using ix_solicitacao_compra_processo on solicitacao_compra s
+--     Index Cond: ((ano_processo = '2025'::numeric) AND (numero_processo = '9201'::numeric))
+--     Filter: (codigo_empresa = ANY ($3))
+ALTER FUNCTION pg_catalog.numeric_eq(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_ne(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_lt(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_le(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_gt(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_ge(numeric, numeric) LEAKPROOF;
+
 -- Tables with a company code.
 ALTER TABLE morva_mat.processo_compra ENABLE ROW LEVEL SECURITY;
 CREATE POLICY empresa_permitida ON morva_mat.processo_compra

@@ -216,19 +216,32 @@ std::vector<pg::Bound> Query::bindParams() {
 
 namespace {
 
-// The columns and decoded values of a result with rows.
-ResultTable readResult(const PGresult* r, const QByteArray& dateStyle) {
-  ResultTable table;
+// The value of one field of a result as the data set holds it.
+QVariant decodeValue(const PGresult* r, int row, int c, pg::Oid oid, const QByteArray& dateStyle) {
+  if (PQgetisnull(r, row, c)) return QVariant();
+  return pg::decode(PQgetvalue(r, row, c), PQgetlength(r, row, c), oid, dateStyle);
+}
+
+// The columns of a result.
+std::vector<ResultTable::Column> readColumns(const PGresult* r) {
   const int nf = PQnfields(r);
-  const int nr = PQntuples(r);
-  table.columns.resize(size_t(nf));
+  std::vector<ResultTable::Column> columns(static_cast<size_t>(nf));
   for (int c = 0; c < nf; ++c) {
-    ResultTable::Column& col = table.columns[size_t(c)];
+    ResultTable::Column& col = columns[size_t(c)];
     const int mod = PQfmod(r, c);
     col.name = QString::fromUtf8(PQfname(r, c));
     col.oid = PQftype(r, c);
     col.size = (col.oid == pg::kVarchar || col.oid == pg::kBpchar) && mod > 4 ? mod - 4 : 0;
   }
+  return columns;
+}
+
+// The columns and decoded values of a result with rows.
+ResultTable readResult(const PGresult* r, const QByteArray& dateStyle) {
+  ResultTable table;
+  table.columns = readColumns(r);
+  const int nf = int(table.columns.size());
+  const int nr = PQntuples(r);
   table.rows.resize(size_t(nr));
   // Local date-times are costly to build and repeat a lot: build each once.
   QHash<QByteArray, QVariant> dates;
@@ -258,6 +271,22 @@ ResultTable readResult(const PGresult* r, const QByteArray& dateStyle) {
 
 }  // namespace
 
+struct Query::PendingRows {
+  Connection::Result result;
+  QByteArray dateStyle;
+  std::vector<pg::Oid> oids;
+};
+
+void Query::Row::decodePending() const {
+  const PGresult* r = pending->result.get();
+  const int nf = int(pending->oids.size());
+  m_values.resize(nf);
+  for (int c = 0; c < nf; ++c) m_values[c] = decodeValue(r, pendingRow, c, pending->oids[size_t(c)], pending->dateStyle);
+  m_original = m_values;
+  pending.reset();
+  pendingRow = -1;
+}
+
 void Query::open() {
   if (m_active) return;
   fire(beforeOpen);
@@ -267,8 +296,30 @@ void Query::open() {
   if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
     throw DbError(QStringLiteral("%1: the statement returned no rows to open").arg(objectName()));
 
-  ResultTable table = readResult(r.get(), conn.dateStyle());
-  if (m_shaper) table = m_shaper(std::move(table));
+  m_rows.clear();
+  if (!m_shaper) {
+    // Rows as the server sent them, decoded when first used.
+    const std::vector<ResultTable::Column> columns = readColumns(r.get());
+    const int nr = PQntuples(r.get());
+    auto pending = std::make_shared<PendingRows>();
+    pending->dateStyle = conn.dateStyle();
+    for (const ResultTable::Column& col : columns) pending->oids.push_back(col.oid);
+    pending->result = std::move(r);
+    resetFieldLayout();
+    for (int c = 0; c < int(columns.size()); ++c)
+      setFieldLayout(c, columns[size_t(c)].name, columns[size_t(c)].oid, columns[size_t(c)].size);
+    m_rows.reserve(size_t(nr));
+    for (int row = 0; row < nr; ++row) {
+      auto rp = std::make_shared<Row>();
+      rp->pending = pending;
+      rp->pendingRow = row;
+      m_rows.push_back(std::move(rp));
+    }
+    finishOpen(conn);
+    return;
+  }
+
+  ResultTable table = m_shaper(readResult(r.get(), conn.dateStyle()));
   const int nf = int(table.columns.size());
   for (const QVector<QVariant>& values : table.rows)
     if (values.size() != nf)
@@ -279,12 +330,11 @@ void Query::open() {
     const ResultTable::Column& col = table.columns[size_t(c)];
     setFieldLayout(c, col.name, col.oid, col.size);
   }
-  m_rows.clear();
   m_rows.reserve(table.rows.size());
   for (QVector<QVariant>& values : table.rows) {
     auto rp = std::make_shared<Row>();
-    rp->values = std::move(values);
-    rp->original = rp->values;
+    rp->values() = std::move(values);
+    rp->original() = rp->values();
     m_rows.push_back(std::move(rp));
   }
   finishOpen(conn);
@@ -356,8 +406,8 @@ void Query::openFrom(const Query& source, const std::vector<int>& rows) {
   m_rows.reserve(rows.size());
   for (int r : rows) {
     auto rp = std::make_shared<Row>();
-    rp->values = source.m_rows[size_t(r)]->values;
-    rp->original = rp->values;
+    rp->values() = source.m_rows[size_t(r)]->values();
+    rp->original() = rp->values();
     m_rows.push_back(std::move(rp));
   }
   finishOpen(conn);
@@ -423,12 +473,12 @@ bool Query::isFieldReadOnly(const QString& fieldName) const { return propsOf(fie
 QVariant Query::fieldValue(int index) const {
   if (isEditing()) return m_buffer.value(index);
   if (m_cur < 0) return {};
-  return m_rows[size_t(m_cur)]->values.value(index);
+  return m_rows[size_t(m_cur)]->values().value(index);
 }
 
 QVariant Query::fieldOldValue(int index) const {
   if (m_state == DataSetState::Insert || m_cur < 0) return {};
-  return m_rows[size_t(m_cur)]->original.value(index);
+  return m_rows[size_t(m_cur)]->original().value(index);
 }
 
 void Query::setFieldValue(Field& f, const QVariant& v) {
@@ -451,9 +501,9 @@ void Query::refreshRow(int row, const std::vector<std::pair<int, QVariant>>& cel
   for (const auto& [index, v] : cells) {
     const Field& f = field(index);
     const QVariant valor = coerce(v, f.m_type, f.m_name);
-    if (r.values.value(index) == valor && r.values.value(index).isNull() == valor.isNull()) continue;
-    r.values[index] = valor;
-    r.original[index] = valor;
+    if (r.values().value(index) == valor && r.values().value(index).isNull() == valor.isNull()) continue;
+    r.values()[index] = valor;
+    r.original()[index] = valor;
     mudou = true;
   }
   if (mudou) emitRowChanged(row);
@@ -462,13 +512,13 @@ void Query::refreshRow(int row, const std::vector<std::pair<int, QVariant>>& cel
 QVariant Query::value(int row, int fieldIndex) const {
   if (row == m_cur && isEditing()) return m_buffer.value(fieldIndex);
   if (row < 0 || row >= recordCount()) return {};
-  return m_rows[size_t(row)]->values.value(fieldIndex);
+  return m_rows[size_t(row)]->values().value(fieldIndex);
 }
 
 QVariant Query::oldValue(int row, int fieldIndex) const {
   if (row < 0 || row >= recordCount()) return {};
   if (row == m_cur && m_state == DataSetState::Insert) return {};
-  return m_rows[size_t(row)]->original.value(fieldIndex);
+  return m_rows[size_t(row)]->original().value(fieldIndex);
 }
 
 // --- cursor --------------------------------------------------------------------------------
@@ -558,7 +608,7 @@ bool Query::locate(const QStringList& fields, const QVariantList& values, Locate
     const Row& r = *m_rows[size_t(row)];
     bool match = true;
     for (size_t i = 0; i < fs.size() && match; ++i)
-      match = sameValue(r.values.value(fs[i]->m_index), values[int(i)], fs[i]->m_type, options);
+      match = sameValue(r.values().value(fs[i]->m_index), values[int(i)], fs[i]->m_type, options);
     if (match) {
       fire(beforeScroll);
       const bool moved = row != m_cur;
@@ -591,7 +641,7 @@ void Query::edit() {
     return;
   }
   fire(beforeEdit);
-  m_buffer = m_rows[size_t(m_cur)]->values;
+  m_buffer = m_rows[size_t(m_cur)]->values();
   m_blobModified = QBitArray(m_buffer.size());
   m_modified = false;
   setState(DataSetState::Edit);
@@ -605,14 +655,14 @@ void Query::beginInsert(bool atEnd) {
   fire(beforeInsert);
   fire(beforeScroll);
   auto row = std::make_shared<Row>();
-  row->values.resize(fieldCount());
-  row->original.resize(fieldCount());
+  row->values().resize(fieldCount());
+  row->original().resize(fieldCount());
   row->kind = Row::Inserted;
   m_rows.insert(m_rows.begin() + at, row);
   m_cur = at;
   m_insertAt = at;
   m_bof = m_eof = false;
-  m_buffer = row->values;
+  m_buffer = row->values();
   m_blobModified = QBitArray(m_buffer.size());
   setState(DataSetState::Insert);
   if (!m_disabled) {
@@ -649,19 +699,19 @@ void Query::post() {
   fire(beforePost);
   Row& row = *m_rows[size_t(m_cur)];
   const bool inserting = m_state == DataSetState::Insert;
-  const QVector<QVariant> before = row.values;
+  const QVector<QVariant> before = row.values();
   const Row::Kind kindBefore = row.kind;
-  row.values = m_buffer;
+  row.values() = m_buffer;
   if (!m_cachedUpdates) {
     if (m_updateSet) {
       try {
         writeRow(row, prepareUpdate(inserting ? UpdateSet::Insert : UpdateSet::Modify));
       } catch (...) {
-        row.values = before;  // the edit buffer keeps the user's input
+        row.values() = before;  // the edit buffer keeps the user's input
         throw;
       }
     }
-    row.original = row.values;
+    row.original() = row.values();
     row.kind = Row::None;
     m_readOrder = m_rows;
   } else if (inserting) {
@@ -730,7 +780,7 @@ void Query::deleteRow() {
     if (m_updateSet) writeRow(*row, prepareUpdate(UpdateSet::Delete));
   } else if (row->kind != Row::Inserted) {
     if (row->seq == 0) row->seq = ++m_changeSeq;
-    row->values = row->original;
+    row->values() = row->original();
     m_deleted.push_back(row);
   }
   const int at = m_cur;
@@ -780,7 +830,7 @@ std::vector<pg::Bound> Query::bindUpdate(const ParsedSql& parsed, const Row& row
     }
     if (!f) f = m_fieldIndex.value(name.toLower(), nullptr);
     if (f) {
-      const QVariant v = old ? row.original.value(f->m_index) : row.values.value(f->m_index);
+      const QVariant v = old ? row.original().value(f->m_index) : row.values().value(f->m_index);
       out.push_back(pg::bindFieldValue(v, f->m_type, f->m_oid));
       continue;
     }
@@ -862,7 +912,7 @@ void Query::commitUpdates() {
   if (!m_active) return;
   checkBrowseMode();
   for (const auto& r : m_rows) {
-    r->original = r->values;
+    r->original() = r->values();
     r->kind = Row::None;
     r->seq = 0;
   }
@@ -874,7 +924,7 @@ void Query::cancelUpdates() {
   if (!m_active) return;
   cancel();
   for (const auto& r : m_readOrder) {
-    r->values = r->original;
+    r->values() = r->original();
     r->kind = Row::None;
     r->seq = 0;
   }

@@ -207,11 +207,24 @@ signals:
 
 private:
   friend class Field;
+  // The rows a result returned, kept as the server sent them until a row is
+  // first used: a long list opens without decoding what is never looked at.
+  struct PendingRows;
   struct Row {
-    QVector<QVariant> values;
-    QVector<QVariant> original;  // as read (or as last committed)
+    QVector<QVariant>& values() { decode(); return m_values; }
+    QVector<QVariant>& original() { decode(); return m_original; }  // as read (or as last committed)
+    const QVector<QVariant>& values() const { decode(); return m_values; }
+    const QVector<QVariant>& original() const { decode(); return m_original; }
     enum Kind { None, Modified, Inserted } kind = None;
     quint64 seq = 0;  // order of the first cached change
+    mutable std::shared_ptr<const PendingRows> pending;  // set while the row is not decoded yet
+    mutable int pendingRow = -1;
+
+  private:
+    void decode() const { if (pending) decodePending(); }
+    void decodePending() const;
+    mutable QVector<QVariant> m_values;
+    mutable QVector<QVariant> m_original;
   };
   using RowPtr = std::shared_ptr<Row>;
   struct FieldProps {

@@ -19,20 +19,28 @@ SELECT e.codigo_empresa, CONCAT('(', TRIM(to_char(e.codigo_empresa, '09')), ') '
 }
 
 QStringList sqlFamiliaGrupo() {
+  // Each family and group is checked by its own materials, each material by
+  // its pending requests (index on the request's material), stopping at the
+  // first one found: joined as a whole, every pending request was read and
+  // compared with every group.
   return sqlLines(uR"sql(
 SELECT /*PRG# 7129*/ f.codigo_familia, f.nome AS nome_familia, g.codigo_grupo, g.nome AS nome_grupo
   FROM morva_mat.familia f
   JOIN morva_mat.grupo g ON g.codigo_familia = f.codigo_familia
  WHERE EXISTS (SELECT 1
-                 FROM morva_mat.solicitacao_compra s
-                 JOIN morva_mat.material m ON m.codigo_material = s.codigo_material
-                WHERE s.ano_processo IS NULL AND s.numero_processo IS NULL
-                  AND s.forma = 1 AND s.aprovado = 'S'
-                  AND s.data_baixa IS NULL AND s.usuario_baixa IS NULL
-                  AND s.codigo_empresa IN (SELECT p.codigo_empresa FROM morva.empresas_permitidas p)
-                  AND (CAST(:codigo_empresa AS numeric) = 0 OR s.codigo_empresa = CAST(:codigo_empresa AS numeric))
-                  AND m.codigo_familia = f.codigo_familia
-                  AND m.codigo_grupo = g.codigo_grupo)
+                 FROM morva_mat.material m
+                WHERE m.codigo_familia = f.codigo_familia
+                  AND m.codigo_grupo = g.codigo_grupo
+                  AND EXISTS (SELECT 1
+                                FROM morva_mat.solicitacao_compra s
+                               WHERE s.codigo_material = m.codigo_material
+                                 AND s.ano_processo IS NULL AND s.numero_processo IS NULL
+                                 AND s.forma = 1 AND s.aprovado = 'S'
+                                 AND s.data_baixa IS NULL AND s.usuario_baixa IS NULL
+                                 AND s.codigo_empresa IN (SELECT p.codigo_empresa FROM morva.empresas_permitidas p)
+                                 AND (CAST(:codigo_empresa AS numeric) = 0
+                                      OR s.codigo_empresa = CAST(:codigo_empresa AS numeric)))
+               OFFSET 0)
 /* Clausula WHERE */
 /* Clausula ORDER BY */
  ORDER BY f.codigo_familia, g.codigo_grupo

@@ -31,6 +31,7 @@ private slots:
   void navigation();
   void emptyResultKeepsFields();
   void resultShaperMakesTheRows();
+  void rowsDecodedWhenFirstUsed();
   void editPostCancelInMemory();
   void insertAppendAndDelete();
   void eventsRunInOrderAndThrowingAborts();
@@ -114,6 +115,53 @@ void TestDbDataSet::emptyResultKeepsFields() {
   q.post();
   QCOMPARE(q.recordCount(), 1);
   QCOMPARE(q.fieldByName("conector").asString(), QString("E"));
+}
+
+// A long result keeps the rows as the server sent them until each is used:
+// rows reached in any order, by the cursor or by index, edited or copied
+// before they were ever read, hold the values of every type as read.
+void TestDbDataSet::rowsDecodedWhenFirstUsed() {
+  OPEN(q, "SELECT g AS id, 'nome ' || g AS nome, CAST(g * 1.5 AS numeric(12,2)) AS preco,"
+          " DATE '2024-01-01' + g AS dia, CASE WHEN g % 3 = 0 THEN NULL ELSE g END AS talvez"
+          " FROM generate_series(1, 5000) g ORDER BY g");
+  QCOMPARE(q.recordCount(), 5000);
+  const int id = q.fieldByName("id").index(), nome = q.fieldByName("nome").index(),
+            preco = q.fieldByName("preco").index(), dia = q.fieldByName("dia").index(),
+            talvez = q.fieldByName("talvez").index();
+  // Out of order, by index.
+  for (int g : {4321, 17, 4999, 17, 2999}) {
+    const int row = g - 1;
+    QCOMPARE(q.value(row, id).toLongLong(), qlonglong(g));
+    QCOMPARE(q.value(row, nome).toString(), QStringLiteral("nome %1").arg(g));
+    QCOMPARE(q.value(row, preco).toDouble(), g * 1.5);
+    QCOMPARE(q.value(row, dia).toDateTime().date(), QDate(2024, 1, 1).addDays(g));
+    QCOMPARE(q.value(row, talvez).isNull(), g % 3 == 0);
+    QCOMPARE(q.oldValue(row, nome).toString(), QStringLiteral("nome %1").arg(g));
+  }
+  // A row never read, edited: its other values and its value as read stay.
+  q.setCachedUpdates(true);
+  q.setRecNo(1001);
+  q.edit();
+  q.fieldByName("nome").setAsString("trocado");
+  q.post();
+  QCOMPARE(q.value(1000, nome).toString(), QStringLiteral("trocado"));
+  QCOMPARE(q.oldValue(1000, nome).toString(), QStringLiteral("nome 1001"));
+  QCOMPARE(q.value(1000, preco).toDouble(), 1501.5);
+  QCOMPARE(q.value(1000, talvez).toLongLong(), 1001LL);
+  // Rows never read, copied into another data set.
+  Query copia;
+  copia.openFrom(q, {3999, 2});
+  QCOMPARE(copia.recordCount(), 2);
+  QCOMPARE(copia.value(0, nome).toString(), QStringLiteral("nome 4000"));
+  QCOMPARE(copia.value(1, dia).toDateTime().date(), QDate(2024, 1, 4));
+  QVERIFY(copia.value(1, talvez).isNull());
+  // Cancelled, it is the row as read; reopened, the rows are the new result's.
+  q.cancelUpdates();
+  QCOMPARE(q.value(1000, nome).toString(), QStringLiteral("nome 1001"));
+  q.close();
+  q.open();
+  QCOMPARE(q.value(1000, nome).toString(), QStringLiteral("nome 1001"));
+  QCOMPARE(q.value(4999, id).toLongLong(), 5000LL);
 }
 
 // A shaper turns the server's rows into the data set's (here, one row per
