@@ -63,73 +63,97 @@ CREATE TRIGGER tg_processo_compra_usuario
   BEFORE INSERT ON morva_mat.processo_compra
   FOR EACH ROW EXECUTE FUNCTION morva_mat.tg_processo_compra_usuario();
 
--- Status of every purchase process, from its purchase orders. The first rule
--- that holds, in the order 9, 8, 7, 6, 5, 4, 3, 2, 1, gives the code; NULL
--- when none holds. "Today" is the server date. The screens hold the labels.
--- Only processes of the companies the session's user may see. (Read with the
--- owner's rights otherwise: a process's orders are of its company, so their
--- row security need not be applied again in each rule.)
---
--- A process's orders are read once: each order with what its items and
--- deliveries say of it (one look at each), then counted per rule, and the
--- code is decided from those counts. A list that joins this view computes
--- the code once per process, however often it names it.
+-- What the purchase orders of each process say of its status, counted per
+-- rule (a condition that is NULL does not hold, as in a WHERE), and its order
+-- numbers as "year/number", in order, joined with ", " (only the orders of
+-- the companies the session's user may see; NULL when none). A process
+-- without orders has no row. Read with the owner's rights: a process's orders
+-- are of its company, which the reader has already checked. Looked up by the
+-- process's key, only that process's orders are read; each order is read once,
+-- with what its items and deliveries say of it (one look at each; its
+-- deliveries only where a rule asks: for a sent order, or an open one
+-- received in part).
+CREATE VIEW morva_mat.v_ordens_processo_compra AS
+SELECT oc.ano_processo,
+       oc.numero_processo,
+       COUNT(*) AS ordens,
+       COUNT(*) FILTER (WHERE oc.data_baixa IS NOT NULL AND i.nada_recebido) AS baixada_sem_recebimento,
+       COUNT(*) FILTER (WHERE oc.data_baixa IS NULL AND i.pendente) AS aberta_pendente,
+       COUNT(*) FILTER (WHERE oc.data_baixa IS NULL AND i.parcial AND i.entregue) AS aberta_parcial_entregue,
+       COUNT(*) FILTER (WHERE oc.enviada = 1 AND CAST(oc.previsao_entrega AS date) < CURRENT_DATE
+                          AND NOT i.entregue) AS enviada_atrasada,
+       COUNT(*) FILTER (WHERE oc.enviada = 1 AND CAST(oc.previsao_entrega AS date) >= CURRENT_DATE
+                          AND NOT i.entregue) AS enviada_no_prazo,
+       COUNT(*) FILTER (WHERE COALESCE(oc.aprovado, '') <> 'N') AS nao_reprovada,
+       COUNT(*) FILTER (WHERE oc.aprovado = 'S' AND oc.enviada = 0) AS aprovada_nao_enviada,
+       COUNT(*) FILTER (WHERE NULLIF(TRIM(oc.aprovado), '') IS NULL) AS aguardando_aprovacao,
+       string_agg(CONCAT(oc.ano_ordem_compra, '/', oc.numero_ordem_compra), ', '
+                  ORDER BY oc.ano_ordem_compra, oc.numero_ordem_compra)
+         FILTER (WHERE oc.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e)))
+         AS ordens_compra
+  FROM morva_mat.ordem_compra oc
+ CROSS JOIN LATERAL (
+   SELECT COUNT(*) FILTER (WHERE it.quantidade_recebida = 0) > 0 AS nada_recebido,
+          COUNT(*) FILTER (WHERE it.quantidade_recebida <> it.quantidade) > 0 AS pendente,
+          COUNT(*) FILTER (WHERE it.quantidade_recebida < it.quantidade) > 0 AS parcial,
+          CASE WHEN oc.enviada = 1
+                 OR (oc.data_baixa IS NULL AND COUNT(*) FILTER (WHERE it.quantidade_recebida < it.quantidade) > 0)
+               THEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra_entregue oe
+                             WHERE oe.ano_ordem_compra = oc.ano_ordem_compra
+                               AND oe.numero_ordem_compra = oc.numero_ordem_compra)
+               ELSE false END AS entregue
+     FROM morva_mat.item_compra it
+    WHERE it.ano_ordem_compra = oc.ano_ordem_compra
+      AND it.numero_ordem_compra = oc.numero_ordem_compra) i
+ GROUP BY oc.ano_processo, oc.numero_processo;
+
+-- The status code of a process from its situation and the counts of
+-- morva_mat.v_ordens_processo_compra (0 for a process without orders): the
+-- first rule that holds, in the order 9, 8, 7, 6, 5, 4, 3, 2, 1, gives the
+-- code; NULL when none holds. The screens hold the labels.
+CREATE FUNCTION morva_mat.f_situacao_processo_compra(
+    p_situacao varchar, p_ordens bigint, p_baixada_sem_recebimento bigint, p_aberta_pendente bigint,
+    p_aberta_parcial_entregue bigint, p_enviada_atrasada bigint, p_enviada_no_prazo bigint,
+    p_nao_reprovada bigint, p_aprovada_nao_enviada bigint, p_aguardando_aprovacao bigint)
+RETURNS numeric
+LANGUAGE sql IMMUTABLE
+AS $$
+  SELECT CAST(CASE
+           -- 9: an order written off with an item of which nothing was received.
+           WHEN p_baixada_sem_recebimento > 0 THEN 9
+           -- 8: orders exist, each written off or fully received.
+           WHEN p_ordens > 0 AND p_aberta_pendente = 0 THEN 8
+           -- 7: an open order partly received that has a recorded delivery.
+           WHEN p_aberta_parcial_entregue > 0 THEN 7
+           -- 6: a sent order overdue without any delivery.
+           WHEN p_enviada_atrasada > 0 THEN 6
+           -- 5: a sent order due today or later without any delivery.
+           WHEN p_enviada_no_prazo > 0 THEN 5
+           -- 4: orders exist and all of them were rejected.
+           WHEN p_ordens > 0 AND p_nao_reprovada = 0 THEN 4
+           -- 3: an approved order not sent yet.
+           WHEN p_aprovada_nao_enviada > 0 THEN 3
+           -- 2: an order awaiting approval in a process released for approval.
+           WHEN p_situacao = 'E' AND p_aguardando_aprovacao > 0 THEN 2
+           -- 1: no order, or orders in a process not released for approval.
+           WHEN COALESCE(p_situacao, '') <> 'E' OR p_ordens = 0 THEN 1
+         END AS numeric(1))
+$$;
+
+-- Status of every purchase process, from its purchase orders. "Today" is the
+-- server date. Only processes of the companies the session's user may see.
+-- A list that joins this view computes the code once per process, however
+-- often it names it.
 CREATE VIEW morva_mat.v_situacao_processo_compra AS
 SELECT p.ano_processo,
        p.numero_processo,
-       CAST(CASE
-         -- 9: an order written off with an item of which nothing was received.
-         WHEN o.baixada_sem_recebimento > 0 THEN 9
-         -- 8: orders exist, each written off or fully received.
-         WHEN o.ordens > 0 AND o.aberta_pendente = 0 THEN 8
-         -- 7: an open order partly received that has a recorded delivery.
-         WHEN o.aberta_parcial_entregue > 0 THEN 7
-         -- 6: a sent order overdue without any delivery.
-         WHEN o.enviada_atrasada > 0 THEN 6
-         -- 5: a sent order due today or later without any delivery.
-         WHEN o.enviada_no_prazo > 0 THEN 5
-         -- 4: orders exist and all of them were rejected.
-         WHEN o.ordens > 0 AND o.nao_reprovada = 0 THEN 4
-         -- 3: an approved order not sent yet.
-         WHEN o.aprovada_nao_enviada > 0 THEN 3
-         -- 2: an order awaiting approval in a process released for approval.
-         WHEN p.situacao = 'E' AND o.aguardando_aprovacao > 0 THEN 2
-         -- 1: no order, or orders in a process not released for approval.
-         WHEN COALESCE(p.situacao, '') <> 'E' OR o.ordens = 0 THEN 1
-       END AS numeric(1)) AS codigo_situacao_compra
+       CAST(morva_mat.f_situacao_processo_compra(p.situacao, COALESCE(o.ordens, 0),
+              COALESCE(o.baixada_sem_recebimento, 0), COALESCE(o.aberta_pendente, 0),
+              COALESCE(o.aberta_parcial_entregue, 0), COALESCE(o.enviada_atrasada, 0),
+              COALESCE(o.enviada_no_prazo, 0), COALESCE(o.nao_reprovada, 0),
+              COALESCE(o.aprovada_nao_enviada, 0), COALESCE(o.aguardando_aprovacao, 0)) AS numeric(1))
+         AS codigo_situacao_compra
   FROM morva_mat.processo_compra p
- CROSS JOIN LATERAL (
-   -- Per rule, the orders of the process for which it holds (a condition
-   -- that is NULL does not hold, as in a WHERE).
-   SELECT COUNT(*) AS ordens,
-          COUNT(*) FILTER (WHERE oc.data_baixa IS NOT NULL AND i.nada_recebido) AS baixada_sem_recebimento,
-          COUNT(*) FILTER (WHERE oc.data_baixa IS NULL AND i.pendente) AS aberta_pendente,
-          COUNT(*) FILTER (WHERE oc.data_baixa IS NULL AND i.parcial AND i.entregue) AS aberta_parcial_entregue,
-          COUNT(*) FILTER (WHERE oc.enviada = 1 AND CAST(oc.previsao_entrega AS date) < CURRENT_DATE
-                             AND NOT i.entregue) AS enviada_atrasada,
-          COUNT(*) FILTER (WHERE oc.enviada = 1 AND CAST(oc.previsao_entrega AS date) >= CURRENT_DATE
-                             AND NOT i.entregue) AS enviada_no_prazo,
-          COUNT(*) FILTER (WHERE COALESCE(oc.aprovado, '') <> 'N') AS nao_reprovada,
-          COUNT(*) FILTER (WHERE oc.aprovado = 'S' AND oc.enviada = 0) AS aprovada_nao_enviada,
-          COUNT(*) FILTER (WHERE NULLIF(TRIM(oc.aprovado), '') IS NULL) AS aguardando_aprovacao
-     FROM morva_mat.ordem_compra oc
-    CROSS JOIN LATERAL (
-      -- Its items (one with nothing received, one not fully received, one
-      -- received in part) and whether a delivery of it is recorded, looked
-      -- up only where a rule asks: for a sent order, or an open one received
-      -- in part.
-      SELECT COUNT(*) FILTER (WHERE it.quantidade_recebida = 0) > 0 AS nada_recebido,
-             COUNT(*) FILTER (WHERE it.quantidade_recebida <> it.quantidade) > 0 AS pendente,
-             COUNT(*) FILTER (WHERE it.quantidade_recebida < it.quantidade) > 0 AS parcial,
-             CASE WHEN oc.enviada = 1
-                    OR (oc.data_baixa IS NULL AND COUNT(*) FILTER (WHERE it.quantidade_recebida < it.quantidade) > 0)
-                  THEN EXISTS (SELECT 1 FROM morva_mat.ordem_compra_entregue oe
-                                WHERE oe.ano_ordem_compra = oc.ano_ordem_compra
-                                  AND oe.numero_ordem_compra = oc.numero_ordem_compra)
-                  ELSE false END AS entregue
-        FROM morva_mat.item_compra it
-       WHERE it.ano_ordem_compra = oc.ano_ordem_compra
-         AND it.numero_ordem_compra = oc.numero_ordem_compra) i
-    WHERE oc.ano_processo = p.ano_processo
-      AND oc.numero_processo = p.numero_processo) o
+  LEFT JOIN morva_mat.v_ordens_processo_compra o
+    ON o.ano_processo = p.ano_processo AND o.numero_processo = p.numero_processo
  WHERE p.codigo_empresa = ANY (ARRAY(SELECT e.codigo_empresa FROM morva.empresas_permitidas e));

@@ -26,4 +26,5 @@ REVOKE EXECUTE ON PROCEDURE pkg_cotacao_compra.gera_parcelas(numeric, numeric),
   pkg_cotacao_compra_material.registra_vencedor(numeric, numeric, numeric, text),
   pkg_cotacao_compra_material.grava_vencedores(numeric, numeric, numeric[], numeric[], text) FROM morva_user;
 
-GRANT SELECT ON morva_mat.v_situacao_processo_compra, morva_mat.v_ordem_compra_processo TO morva_user;
+GRANT SELECT ON morva_mat.v_situacao_processo_compra, morva_mat.v_ordem_compra_processo,
+  morva_mat.v_ordens_processo_compra TO morva_user;

@@ -40,32 +40,66 @@ QStringList sqlProcessos() {
   //
   // The period is a plain range on data_abertura (from the first day's
   // midnight to the midnight after the last day), compared as timestamps, so
-  // that the company/date index serves it, for a buyer too: under row
-  // security only leak-proof comparisons (timestamp's are, numeric's and the
-  // timestamp/date ones are not) may be used in an index scan ahead of the
-  // company policy.
+  // that the company/date index serves it.
   //
-  // The status, the order numbers and the participant counts are looked up
-  // per listed process by its key (OFFSET 0 keeps each lookup a sub-query of
-  // its own, so the status is computed once per row and the view's process
-  // table is reached by key, never read whole). The extension history is
-  // counted in one pass over its table: a buyer's per-row count could not use
-  // its index (row security again). The ticked statuses are read once, as a
-  // list each row's status is checked against: as a join, a short status list
-  // could lead the plan and have the whole list computed once per status.
+  // The processes of the company and period are read first, each with its
+  // quotation, user, delivery place and what its orders say (one look-up of
+  // its orders by its key gives both the status and the order numbers). Every
+  // later step starts from that list, estimated as long as it is: the ticked
+  // statuses are checked against it afterwards (a short status list could
+  // otherwise lead the plan and have the whole list computed once per
+  // status), and the participant counts and the extension history are read
+  // for the range of the listed quotations' keys in one pass each, not looked
+  // up row by row.
   const QString text = QString::fromUtf16(uR"(
-SELECT /*PRG# 7131*/ p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,
+WITH /*PRG# 7131*/ lista AS MATERIALIZED (
+  SELECT p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,
+         p.descricao, p.situacao, p.codigo_usuario, p.codigo_empresa,
+         p.sequencial_local_entrega, p.redespacho,
+         p.pos_for1, p.pos_for2, p.pos_for3, p.pos_for4, p.pos_for5,
+         c.id_cotacao_compra, l.descricao_local, u.username, o.ordens_compra, s.codigo_situacao_compra
+    FROM morva_mat.processo_compra p
+    JOIN morva_mat.cotacao_compra c
+      ON c.ano_processo = p.ano_processo AND c.numero_processo = p.numero_processo
+    JOIN all_users u ON u.username = p.codigo_usuario
+    LEFT JOIN morva_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega
+    LEFT JOIN LATERAL (SELECT v.*
+                         FROM morva_mat.v_ordens_processo_compra v
+                        WHERE v.ano_processo = p.ano_processo AND v.numero_processo = p.numero_processo
+                       OFFSET 0) o ON true
+   CROSS JOIN LATERAL (SELECT CAST(morva_mat.f_situacao_processo_compra(p.situacao, COALESCE(o.ordens, 0),
+                                     COALESCE(o.baixada_sem_recebimento, 0), COALESCE(o.aberta_pendente, 0),
+                                     COALESCE(o.aberta_parcial_entregue, 0), COALESCE(o.enviada_atrasada, 0),
+                                     COALESCE(o.enviada_no_prazo, 0), COALESCE(o.nao_reprovada, 0),
+                                     COALESCE(o.aprovada_nao_enviada, 0), COALESCE(o.aguardando_aprovacao, 0))
+                                   AS numeric(1)) codigo_situacao_compra) s
+   WHERE p.codigo_empresa = :codigo_empresa
+     AND p.data_abertura >= CAST(CAST(:data_inicial AS date) AS timestamp)
+     AND p.data_abertura < CAST(CAST(:data_final AS date) + 1 AS timestamp)),
+participantes AS MATERIALIZED (
+  SELECT cf.id_cotacao_compra, SUM(cf.encerrada) qtde_encerrada, COUNT(*) qtde_total
+    FROM morva_mat.cotacao_compra_fornecedor cf
+   WHERE cf.id_cotacao_compra BETWEEN (SELECT MIN(x.id_cotacao_compra) FROM lista x)
+                                  AND (SELECT MAX(x.id_cotacao_compra) FROM lista x)
+   GROUP BY cf.id_cotacao_compra),
+historico AS MATERIALIZED (
+  SELECT ha.id_cotacao_compra, COUNT(*) alteracoes
+    FROM morva_mat.hist_alt_cotacao_compra ha
+   WHERE ha.id_cotacao_compra BETWEEN (SELECT MIN(x.id_cotacao_compra) FROM lista x)
+                                  AND (SELECT MAX(x.id_cotacao_compra) FROM lista x)
+   GROUP BY ha.id_cotacao_compra)
+SELECT p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,
        p.descricao, p.situacao, p.codigo_usuario, p.codigo_empresa,
        p.sequencial_local_entrega, p.redespacho,
        p.pos_for1, p.pos_for2, p.pos_for3, p.pos_for4, p.pos_for5,
        CONCAT(p.ano_processo, '-', p.numero_processo) documento,
        TO_CHAR(p.data_abertura, 'MM') mes_abertura,
        TO_CHAR(p.data_abertura, 'YYYY') ano_abertura,
-       c.id_cotacao_compra,
+       p.id_cotacao_compra,
        CONCAT(p.ano_processo, '/', p.numero_processo) processo_compra,
-       l.descricao_local,
-       u.username nome_usuario,
-       SUBSTR(o.ordens_compra, 1, 100) ordem_compra,
+       p.descricao_local,
+       p.username nome_usuario,
+       SUBSTR(p.ordens_compra, 1, 100) ordem_compra,
        s.codigo_situacao_compra,
        %1 situacao_compra,
        COALESCE(h.alteracoes, 0) existe_historico,
@@ -75,31 +109,12 @@ SELECT /*PRG# 7131*/ p.ano_processo, p.numero_processo, p.data_abertura, p.data_
        CASE WHEN COALESCE(f.qtde_encerrada, 0) = 0 THEN 'vermelho'
             WHEN f.qtde_encerrada = f.qtde_total THEN 'verde'
             ELSE 'amarelo' END situacao_cor_grid
-  FROM morva_mat.processo_compra p
-  JOIN morva_mat.cotacao_compra c
-    ON c.ano_processo = p.ano_processo AND c.numero_processo = p.numero_processo
-  JOIN all_users u ON u.username = p.codigo_usuario
- CROSS JOIN LATERAL (SELECT v.codigo_situacao_compra
-                       FROM morva_mat.v_situacao_processo_compra v
-                      WHERE v.ano_processo = p.ano_processo AND v.numero_processo = p.numero_processo
-                     OFFSET 0) s
-  LEFT JOIN morva_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega
-  LEFT JOIN LATERAL (SELECT oc.ordens_compra
-                       FROM morva_mat.v_ordem_compra_processo oc
-                      WHERE oc.ano_processo = p.ano_processo AND oc.numero_processo = p.numero_processo
-                     OFFSET 0) o ON true
-  LEFT JOIN LATERAL (SELECT SUM(cf.encerrada) qtde_encerrada, COUNT(*) qtde_total
-                       FROM morva_mat.cotacao_compra_fornecedor cf
-                      WHERE cf.id_cotacao_compra = c.id_cotacao_compra) f ON true
-  LEFT JOIN (SELECT ha.id_cotacao_compra, COUNT(*) alteracoes
-               FROM morva_mat.hist_alt_cotacao_compra ha
-              GROUP BY ha.id_cotacao_compra) h
-    ON h.id_cotacao_compra = c.id_cotacao_compra
- WHERE p.codigo_empresa = :codigo_empresa
-   AND p.data_abertura >= CAST(CAST(:data_inicial AS date) AS timestamp)
-   AND p.data_abertura < CAST(CAST(:data_final AS date) + 1 AS timestamp)
-   AND s.codigo_situacao_compra = ANY (ARRAY(SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %2))
- ORDER BY c.id_cotacao_compra DESC
+  FROM lista p
+ CROSS JOIN LATERAL (SELECT p.codigo_situacao_compra) s
+  LEFT JOIN participantes f ON f.id_cotacao_compra = p.id_cotacao_compra
+  LEFT JOIN historico h ON h.id_cotacao_compra = p.id_cotacao_compra
+ WHERE s.codigo_situacao_compra = ANY (ARRAY(SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %2))
+ ORDER BY p.id_cotacao_compra DESC
 )");
   return sqlLines(text.arg(purchaseStatusLabel(), QString::number(kChaveSituacao)));
 }

@@ -42,6 +42,7 @@ BEGIN
       'morva_mat.v_solicitacao_compra_aberto', 'morva_mat.v_historico_consumo_compra',
       'morva_mat.v_conversao_unidade', 'morva_mat.v_almoxarifado',
       'morva_mat.v_brc_homolog_forncedor', 'morva_mat.v_situacao_processo_compra',
+      'morva_mat.v_ordens_processo_compra',
       'morva_mat.participante_compra', 'morva_ven.v_entidade'] LOOP
     BEGIN
       EXECUTE format('SELECT count(*) FROM %s', v);
