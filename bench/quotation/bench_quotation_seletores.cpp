@@ -16,7 +16,8 @@
 // The server's time is measured inside the server: the statement run to its
 // last row in a DO block between two clock_timestamp() readings. For the
 // openings it also prints what a bare libpq fetch of the same statement
-// costs, and for one opening and one addition the statements, round trips and
+// costs (each taken right after an opening, so both meet the same load), and
+// for one opening and one addition the statements, round trips and
 // the slowest of them from libpq's protocol trace. Never fails on a time;
 // exits non-zero when a step did not do its work (rows missing, nothing
 // painted, requests not bound, lines not made).
@@ -262,10 +263,9 @@ int main(int argc, char** argv) {
       }
       pendentes = ligado(*q);
       p.close();
-    }
-    if (falhas.isEmpty()) {
-      tempoNoServidor(*conn, pendentes, nullptr);  // warm-up
-      for (int vez = 0; vez < 7; ++vez) {
+      // The statement's own figures right after each opening, so that both
+      // meet the same load on the machine.
+      if (!traco) {
         servidorPendentes.push_back(tempoNoServidor(*conn, pendentes, &linhasServidor));
         libpqPendentes.push_back(tempoLibpq(conn->handle(), pendentes, &linhasLibpq));
       }
@@ -298,10 +298,7 @@ int main(int argc, char** argv) {
       }
       todos = ligado(*q);
       p.close();
-    }
-    if (falhas.isEmpty()) {
-      tempoNoServidor(*conn, todos, nullptr);  // warm-up
-      for (int vez = 0; vez < 7; ++vez) {
+      if (!traco) {
         servidorTodos.push_back(tempoNoServidor(*conn, todos, &linhasServidorTodos));
         libpqTodos.push_back(tempoLibpq(conn->handle(), todos, &linhasLibpqTodos));
       }

@@ -146,7 +146,6 @@ void TF_CotacaoCompraDetalheParticipante::FormShow() {
   m_todos.campo->setCurrentIndex(int(sql::CampoBusca::RazaoSocial));
   m_sugerido.operador->setCurrentIndex(int(sql::OperadorBusca::Contendo));
   m_todos.operador->setCurrentIndex(int(sql::OperadorBusca::Contendo));
-  m_regraBrc = valor(sql::sqlNormativaBrc(), {{k("codigo_empresa"), m_detalhe.codigoEmpresa()}}).toInt() == 1;
   abre(m_sugerido);
   abre(m_todos);
 }
@@ -217,7 +216,11 @@ bool TF_CotacaoCompraDetalheParticipante::recusado(const QVariant& fornecedor) {
   }
   Query* material = m_detalhe.material();
   if (material && !material->isActive()) material->open();
-  if (!m_regraBrc || m_detalhe.ItensRastreados() <= 0) return false;
+  // The company's BRC rule, read when a supplier is first checked (not on
+  // every opening of the picker).
+  if (!m_regraBrc)
+    m_regraBrc = valor(sql::sqlNormativaBrc(), {{k("codigo_empresa"), m_detalhe.codigoEmpresa()}}).toInt() == 1;
+  if (!*m_regraBrc || m_detalhe.ItensRastreados() <= 0) return false;
 
   const int homologacao = valor(sql::sqlHomologacaoVigente(), {{k("codigo_fornecedor"), fornecedor}}).toInt();
   if (homologacao <= 0) {

@@ -11,6 +11,7 @@
 //
 //   TF_CotacaoCompraDetalheParticipante picker(detalhe);
 //   picker.exec();   // the detail reads its participants again afterwards
+#include <optional>
 #include <vector>
 
 #include "framework/filters/TFilter.h"
@@ -66,5 +67,5 @@ private:
   Lista m_sugerido;
   Lista m_todos;
   Lista* m_ultimaFocada = nullptr;
-  bool m_regraBrc = false;
+  std::optional<bool> m_regraBrc;
 };
