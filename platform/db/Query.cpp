@@ -405,9 +405,15 @@ void Query::openFrom(const Query& source, const std::vector<int>& rows) {
   m_rows.clear();
   m_rows.reserve(rows.size());
   for (int r : rows) {
+    const Row& from = *source.m_rows[size_t(r)];
     auto rp = std::make_shared<Row>();
-    rp->values() = source.m_rows[size_t(r)]->values();
-    rp->original() = rp->values();
+    if (from.pending) {  // not used yet: it stays as the server sent it
+      rp->pending = from.pending;
+      rp->pendingRow = from.pendingRow;
+    } else {
+      rp->values() = from.values();
+      rp->original() = rp->values();
+    }
     m_rows.push_back(std::move(rp));
   }
   finishOpen(conn);

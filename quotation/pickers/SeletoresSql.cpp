@@ -163,22 +163,10 @@ namespace {
 // suggested when it supplies a requested material of the process or serves
 // its family and group; that set is read once for the whole list, not once per
 // supplier. The supplier's status is read from its own row.
-QString fornecedoresDoProcesso(const QString& ligado) {
-  QString s = QString::fromUtf16(uR"sql(
-SELECT F.codigo_fornecedor AS "Fornecedor",
-       COALESCE(F.razao_social, ' ') AS "Razão Social",
-       COALESCE(F.nome_fantasia, ' ') AS "Nome Fantasia",
-       COALESCE(F.razao_social, ' ') AS razao_social,
-       morva.so_numero(F.cgc) AS "CNPJ",
-       SUBSTR(CASE F.tipo_pessoa WHEN 'J' THEN morva.formata_cnpj(F.cgc) ELSE morva.formata_cpf(F.cgc) END, 1, 20)
-         AS cnpj_formatado
-  FROM morva_mat.fornecedor F
- WHERE COALESCE(F.situacao, ' ') <> 'B'
-   AND EXISTS (SELECT 1 FROM morva_ven.v_entidade e WHERE e.id_entidade = F.id_entidade)
-   AND NOT EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_fornecedor p
-                    WHERE p.id_cotacao_compra = CAST(:id_cotacao_compra AS numeric)
-                      AND p.codigo_fornecedor = F.codigo_fornecedor)
-   AND F.codigo_fornecedor %1 (SELECT mf.codigo_fornecedor
+// The suppliers linked to the requests of the process, by material or by the
+// material's family and group (no NULLs: NOT IN is safe).
+QString fornecedoresLigados() {
+  return QString::fromUtf16(uR"sql((SELECT mf.codigo_fornecedor
                                 FROM morva_mat.solicitacao_compra s
                                 JOIN morva_mat.material_fornecedor mf ON mf.codigo_material = s.codigo_material
                                WHERE s.ano_processo = CAST(:ano_processo AS numeric)
@@ -192,9 +180,32 @@ SELECT F.codigo_fornecedor AS "Fornecedor",
                                   ON gf.codigo_familia = m.codigo_familia AND gf.codigo_grupo = m.codigo_grupo
                                WHERE s.ano_processo = CAST(:ano_processo AS numeric)
                                  AND s.numero_processo = CAST(:numero_processo AS numeric)
-                                 AND gf.codigo_fornecedor IS NOT NULL)
+                                 AND gf.codigo_fornecedor IS NOT NULL))sql");
+}
+
+// The active suppliers with an entity that do not take part in the quotation;
+// %1: further columns, %2: further conditions.
+QString fornecedoresForaDaCotacao() {
+  return QString::fromUtf16(uR"sql(
+SELECT F.codigo_fornecedor AS "Fornecedor",
+       COALESCE(F.razao_social, ' ') AS "Razão Social",
+       COALESCE(F.nome_fantasia, ' ') AS "Nome Fantasia",
+       COALESCE(F.razao_social, ' ') AS razao_social,
+       morva.so_numero(F.cgc) AS "CNPJ",
+       SUBSTR(CASE F.tipo_pessoa WHEN 'J' THEN morva.formata_cnpj(F.cgc) ELSE morva.formata_cpf(F.cgc) END, 1, 20)
+         AS cnpj_formatado%1
+  FROM morva_mat.fornecedor F
+ WHERE COALESCE(F.situacao, ' ') <> 'B'
+   AND EXISTS (SELECT 1 FROM morva_ven.v_entidade e WHERE e.id_entidade = F.id_entidade)
+   AND NOT EXISTS (SELECT 1 FROM morva_mat.cotacao_compra_fornecedor p
+                    WHERE p.id_cotacao_compra = CAST(:id_cotacao_compra AS numeric)
+                      AND p.codigo_fornecedor = F.codigo_fornecedor)%2
 )sql");
-  return s.arg(ligado);
+}
+
+QString fornecedoresDoProcesso(const QString& ligado) {
+  return fornecedoresForaDaCotacao().arg(QString(),
+                                         QStringLiteral("\n   AND F.codigo_fornecedor %1 %2").arg(ligado, fornecedoresLigados()));
 }
 
 }  // namespace
@@ -218,6 +229,19 @@ QStringList sqlTodos() {
 /* Clausula WHERE */
 ) X
 /* Clausula ORDER BY */
+ORDER BY "Razão Social"
+)sql");
+  return sql;
+}
+
+QStringList sqlSugeridoETodos() {
+  QStringList sql{QStringLiteral("SELECT /*PRG# 7130*/ * FROM (")};
+  sql << sqlLines(fornecedoresForaDaCotacao().arg(
+      QStringLiteral(",\n       CASE WHEN F.codigo_fornecedor IN %1 THEN 1 ELSE 0 END AS sugerido")
+          .arg(fornecedoresLigados()),
+      QString()));
+  sql << sqlLines(uR"sql(
+) X
 ORDER BY "Razão Social"
 )sql");
   return sql;

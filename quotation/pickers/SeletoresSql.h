@@ -51,6 +51,9 @@ QStringList sqlSugerido();
 // `Q_Todos`: the same for the suppliers not so linked; the condition marker
 // lies inside the inner query (see RegrasSeletores.h).
 QStringList sqlTodos();
+// Both lists as the picker opens (no search yet) in one pass: the columns of
+// "Todos" and `sugerido`, 1 for a supplier of "Sugeridos"; in the same order.
+QStringList sqlSugeridoETodos();
 // The supplier's entity `ativa` (no row: no entity).
 QStringList sqlEntidadeAtiva();
 // The supplier's current BRC approval (`id_homolog_fornecedor`, 0: none).

@@ -146,15 +146,32 @@ void TF_CotacaoCompraDetalheParticipante::FormShow() {
   m_todos.campo->setCurrentIndex(int(sql::CampoBusca::RazaoSocial));
   m_sugerido.operador->setCurrentIndex(int(sql::OperadorBusca::Contendo));
   m_todos.operador->setCurrentIndex(int(sql::OperadorBusca::Contendo));
-  abre(m_sugerido);
-  abre(m_todos);
+  // Both lists read in one pass, each then keeping its own statement for its
+  // searches and orderings.
+  std::unique_ptr<Query> ambas(morva::sessionQuery(nullptr, sql::sqlSugeridoETodos()));
+  liga(*ambas);
+  ambas->open();
+  std::vector<int> sugeridos, outros;
+  const int coluna = ambas->fieldByName(k("sugerido")).index();
+  for (int r = 0; r < ambas->recordCount(); ++r)
+    (ambas->value(r, coluna).toInt() == 1 ? sugeridos : outros).push_back(r);
+  for (Lista* l : {&m_sugerido, &m_todos}) {
+    l->query->close();
+    liga(*l->query);
+  }
+  m_sugerido.query->openFrom(*ambas, sugeridos);
+  m_todos.query->openFrom(*ambas, outros);
+}
+
+void TF_CotacaoCompraDetalheParticipante::liga(Query& q) const {
+  morva::db::bindValues(q, {{k("id_cotacao_compra"), m_detalhe.idCotacaoCompra()},
+                            {k("ano_processo"), m_detalhe.anoProcesso()},
+                            {k("numero_processo"), m_detalhe.numeroProcesso()}});
 }
 
 void TF_CotacaoCompraDetalheParticipante::abre(Lista& l) {
   l.query->close();
-  morva::db::bindValues(*l.query, {{k("id_cotacao_compra"), m_detalhe.idCotacaoCompra()},
-                                   {k("ano_processo"), m_detalhe.anoProcesso()},
-                                   {k("numero_processo"), m_detalhe.numeroProcesso()}});
+  liga(*l.query);
   l.query->open();
 }
 

@@ -59,6 +59,8 @@ private:
   void pesquisa(Lista& l);
   void ordena(Lista& l, const QString& campo);
   void abre(Lista& l);
+  // Binds the quotation and process on a list's statement.
+  void liga(morva::db::Query& q) const;
   std::vector<int> selecionadas(const Lista& l) const;
   // The refusals of one supplier (message shown, then true).
   bool recusado(const QVariant& fornecedor);

@@ -326,19 +326,28 @@ void TestSeletores::pesquisaParticipantes() {
   ListaProcessos lista;
   QVERIFY(lista.vaiPara(3706));
   TF_CotacaoCompraDetalhe f;
-  QStringList sugeridos, cnpj;
-  int todosAntes = -1, todosVazio = -1;
+  QStringList sugeridos, cnpj, todosAntes, todosVazio, sugeridosVazio;
   QVariant parametro;
+  // The keys of a list, in order.
+  auto chaves = [](Query* q) {
+    QStringList v;
+    for (int r = 0; r < q->recordCount(); ++r) v << q->value(r, 0).toString();
+    return v;
+  };
   quandoAberto(&f, [&] {
     TF_CotacaoCompraDetalheParticipante p(f);
     p.show();
     auto* qs = p.findChild<Query*>(QStringLiteral("Q_Sugerido"));
     auto* qt = p.findChild<Query*>(QStringLiteral("Q_Todos"));
     QTRY_VERIFY(qt->isActive());
-    for (int r = 0; r < qs->recordCount(); ++r) sugeridos << qs->value(r, 0).toString();
-    todosAntes = qt->recordCount();
-    ctl<QPushButton>(&p, "btnPesquisarTodos")->click();  // "Contendo", no text
-    todosVazio = qt->recordCount();
+    sugeridos = chaves(qs);
+    todosAntes = chaves(qt);
+    // "Contendo" with no text: each list read again by its own statement
+    // holds what the opening read for both at once.
+    ctl<QPushButton>(&p, "btnPesquisarTodos")->click();
+    todosVazio = chaves(qt);
+    ctl<QPushButton>(&p, "btnPesquisar")->click();  // the suggested list's
+    sugeridosVazio = chaves(qs);
     ctl<QComboBox>(&p, "cbCampoTodos")->setCurrentIndex(3);  // CNPJ
     ctl<QLineEdit>(&p, "edtPesquisaTodos")->setText(QStringLiteral("41.551.652/0001"));
     ctl<QPushButton>(&p, "btnPesquisarTodos")->click();
@@ -351,8 +360,10 @@ void TestSeletores::pesquisaParticipantes() {
   QVERIFY2(sugeridos.contains("101") && sugeridos.contains("102") && sugeridos.contains("103"),
            qPrintable(sugeridos.join(',')));
   QVERIFY(!sugeridos.contains("108"));
-  QVERIFY(todosAntes > 5);
+  QVERIFY(todosAntes.size() > 5);
   QCOMPARE(todosVazio, todosAntes);
+  QCOMPARE(sugeridosVazio, sugeridos);
+  for (const QString& c : sugeridos) QVERIFY2(!todosAntes.contains(c), qPrintable(c));
   QCOMPARE(parametro.toString(), QString("415516520001"));
   QCOMPARE(cnpj, QStringList({"104"}));
 }
