@@ -95,6 +95,8 @@ void Connection::open(const QString& conninfo) {
 
 void Connection::close() {
   if (!m_conn) return;
+  finishPrefetch();
+  m_prefetched.reset();
   closeDataSets();
   if (m_owned) PQfinish(m_conn);
   m_conn = nullptr;
@@ -109,6 +111,8 @@ void Connection::attach(pg_conn* handle) {
 
 void Connection::detach() {
   if (!m_conn) return;
+  finishPrefetch();
+  m_prefetched.reset();
   if (m_owned) {
     close();
     return;
@@ -143,6 +147,7 @@ QString Connection::quoteLiteral(const QString& text) const {
 
 bool Connection::inTransaction() const {
   if (!m_conn) return false;
+  finishPrefetch();
   const PGTransactionStatusType s = PQtransactionStatus(m_conn);
   return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
@@ -232,6 +237,10 @@ QByteArray Connection::dateStyle() const {
 Connection::Result Connection::execParams(const QString& serverSql,
                                           const std::vector<pg::Bound>& params) {
   checkConnected();
+  // A statement sent ahead is read first; run after it, this one may change
+  // what it read, so its result is not used any more.
+  finishPrefetch();
+  m_prefetched.reset();
   const QByteArray sql = serverSql.toUtf8();
   const int n = int(params.size());
   std::vector<Oid> types(n);
@@ -256,6 +265,69 @@ Connection::Result Connection::execParams(const QString& serverSql,
 qlonglong Connection::execute(const QString& sql) {
   Result r = execParams(sql, {});
   return QByteArray(PQcmdTuples(r.get())).toLongLong();
+}
+
+namespace {
+
+bool sameParams(const std::vector<pg::Bound>& a, const std::vector<pg::Bound>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].type != b[i].type || a[i].isNull != b[i].isNull || a[i].text != b[i].text) return false;
+  return true;
+}
+
+}  // namespace
+
+void Connection::prefetch(const void* owner, const QString& serverSql, const std::vector<pg::Bound>& params) {
+  checkConnected();
+  finishPrefetch();
+  m_prefetched.reset();
+  auto p = std::make_unique<Prefetched>();
+  p->owner = owner;
+  p->sql = serverSql.toUtf8();
+  p->params = params;
+  const int n = int(params.size());
+  std::vector<Oid> types(n);
+  std::vector<const char*> values(n);
+  for (int i = 0; i < n; ++i) {
+    types[i] = params[i].type;
+    values[i] = params[i].isNull ? nullptr : p->params[size_t(i)].text.constData();
+  }
+  // Not sent (the session is busy or gone): the owner runs it the usual way.
+  if (!PQsendQueryParams(m_conn, p->sql.constData(), n, n ? types.data() : nullptr, n ? values.data() : nullptr,
+                         nullptr, nullptr, 0))
+    return;
+  p->running = true;
+  m_prefetched = std::move(p);
+}
+
+void Connection::finishPrefetch() const {
+  if (!m_prefetched || !m_prefetched->running) return;
+  m_prefetched->running = false;
+  // The last result is the statement's (as PQexecParams gives it).
+  while (PGresult* r = PQgetResult(m_conn)) m_prefetched->result.reset(r);
+}
+
+Connection::Result Connection::takePrefetched(const void* owner, const QString& serverSql,
+                                              const std::vector<pg::Bound>& params) {
+  if (!m_prefetched || m_prefetched->owner != owner) return nullptr;
+  finishPrefetch();
+  std::unique_ptr<Prefetched> p = std::move(m_prefetched);
+  if (p->sql != serverSql.toUtf8() || !sameParams(p->params, params) || !p->result) return nullptr;
+  switch (PQresultStatus(p->result.get())) {
+    case PGRES_COMMAND_OK:
+    case PGRES_TUPLES_OK:
+    case PGRES_EMPTY_QUERY:
+      return std::move(p->result);
+    default:
+      throw DbError::fromResult(p->result.get(), m_conn);
+  }
+}
+
+void Connection::dropPrefetched(const void* owner) {
+  if (!m_prefetched || m_prefetched->owner != owner) return;
+  finishPrefetch();
+  m_prefetched.reset();
 }
 
 }  // namespace morva::db

@@ -110,12 +110,37 @@ public:
   // DateStyle of the session, as the server reported it.
   QByteArray dateStyle() const;
 
+  // Sends a statement for `owner` without waiting for it: the server runs it
+  // while the caller goes on. takePrefetched() gives its result (waiting for it
+  // if need be) as long as no other statement ran here since: another
+  // statement first waits for it and then drops it (it might change what it
+  // read). One at a time: a new one drops the one before. Errors of the
+  // statement come from takePrefetched(); DbError (08003) without a session.
+  void prefetch(const void* owner, const QString& serverSql, const std::vector<pg::Bound>& params);
+  // The result of what `owner` sent with prefetch() if it was `serverSql` with
+  // these parameters, else null (and nothing changes). Raises the statement's
+  // DbError when it failed.
+  Result takePrefetched(const void* owner, const QString& serverSql, const std::vector<pg::Bound>& params);
+  // Forgets what `owner` sent (its result is read and thrown away).
+  void dropPrefetched(const void* owner);
+
   // Internal: Query registers itself while it is open.
   void registerDataSet(Query* q);
   void unregisterDataSet(Query* q);
 
 private:
   void checkConnected() const;
+  // Reads the result of a statement sent with prefetch() and still running.
+  void finishPrefetch() const;
+
+  struct Prefetched {
+    const void* owner = nullptr;
+    QByteArray sql;
+    std::vector<pg::Bound> params;
+    Result result;
+    bool running = false;
+  };
+  mutable std::unique_ptr<Prefetched> m_prefetched;
 
   pg_conn* m_conn = nullptr;
   bool m_owned = false;

@@ -125,6 +125,12 @@ bool sameValue(const QVariant& a, const QVariant& b, DataType type, Query::Locat
 Query::Query(QObject* parent) : QObject(parent) {}
 
 Query::~Query() {
+  if (m_prefetchedOn) {
+    try {
+      m_prefetchedOn->dropPrefetched(this);
+    } catch (...) {
+    }
+  }
   for (const auto& c : m_masterLinks) QObject::disconnect(c);
   if (m_registeredOn) m_registeredOn->unregisterDataSet(this);
 }
@@ -292,7 +298,11 @@ void Query::open() {
   fire(beforeOpen);
   Connection& conn = connection();
   bindFromMaster();
-  Connection::Result r = conn.execParams(m_parsed.text, bindParams());
+  const std::vector<pg::Bound> params = bindParams();
+  Connection::Result r;
+  if (m_prefetchedOn == &conn) r = conn.takePrefetched(this, m_parsed.text, params);
+  m_prefetchedOn = nullptr;
+  if (!r) r = conn.execParams(m_parsed.text, params);
   if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
     throw DbError(QStringLiteral("%1: the statement returned no rows to open").arg(objectName()));
 
@@ -338,6 +348,14 @@ void Query::open() {
     m_rows.push_back(std::move(rp));
   }
   finishOpen(conn);
+}
+
+void Query::prefetch() {
+  if (m_active) return;
+  Connection& conn = connection();
+  bindFromMaster();
+  conn.prefetch(this, m_parsed.text, bindParams());
+  m_prefetchedOn = &conn;
 }
 
 // Fields: the objects of names seen before are kept, so references stay valid.

@@ -92,6 +92,11 @@ public:
 
   // --- running ---------------------------------------------------------------
   void open();
+  // Sends the statement, bound as it is, to run while the caller goes on
+  // (building a window, say); open() then takes its rows, provided neither
+  // statement nor parameters changed and no other statement ran on the
+  // session in between (else it runs the statement itself).
+  void prefetch();
   // Set before open(): what the server returns passes through `shaper`, whose
   // table becomes the data set (its rows as read, for cancelUpdates() too).
   // An empty shaper takes the server's rows as they are.
@@ -263,6 +268,7 @@ private:
   ResultShaper m_shaper;
   QPointer<Connection> m_connection;
   QPointer<Connection> m_registeredOn;
+  QPointer<Connection> m_prefetchedOn;
   QStringList m_sql;
   ParsedSql m_parsed;
   std::vector<std::unique_ptr<Param>> m_allParams;  // every parameter ever named

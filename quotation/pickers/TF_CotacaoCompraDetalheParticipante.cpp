@@ -55,6 +55,15 @@ TF_CotacaoCompraDetalheParticipante::TF_CotacaoCompraDetalheParticipante(TF_Cota
   texts().caption(this, [] { return tr("Adiciona Participante na Cotação de Compra"); });
   resize(900, 620);
 
+  // The lists are read while the window is built and shown (should that not
+  // start, they are read when it is shown, and any error is told there).
+  m_ambas.reset(morva::sessionQuery(nullptr, sql::sqlSugeridoETodos()));
+  liga(*m_ambas);
+  try {
+    m_ambas->prefetch();
+  } catch (const morva::db::DbError&) {
+  }
+
   m_sugerido.query = morva::sessionQuery(this, sql::sqlSugerido(), QStringLiteral("Q_Sugerido"));
   m_todos.query = morva::sessionQuery(this, sql::sqlTodos(), QStringLiteral("Q_Todos"));
   m_todos.sugerido = false;
@@ -146,10 +155,13 @@ void TF_CotacaoCompraDetalheParticipante::FormShow() {
   m_todos.campo->setCurrentIndex(int(sql::CampoBusca::RazaoSocial));
   m_sugerido.operador->setCurrentIndex(int(sql::OperadorBusca::Contendo));
   m_todos.operador->setCurrentIndex(int(sql::OperadorBusca::Contendo));
-  // Both lists read in one pass, each then keeping its own statement for its
-  // searches and orderings.
-  std::unique_ptr<Query> ambas(morva::sessionQuery(nullptr, sql::sqlSugeridoETodos()));
-  liga(*ambas);
+  // Both lists read in one pass (sent when the picker was made), each then
+  // keeping its own statement for its searches and orderings.
+  std::unique_ptr<Query> ambas = std::move(m_ambas);
+  if (!ambas) {
+    ambas.reset(morva::sessionQuery(nullptr, sql::sqlSugeridoETodos()));
+    liga(*ambas);
+  }
   ambas->open();
   std::vector<int> sugeridos, outros;
   const int coluna = ambas->fieldByName(k("sugerido")).index();

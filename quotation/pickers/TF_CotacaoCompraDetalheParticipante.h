@@ -11,6 +11,7 @@
 //
 //   TF_CotacaoCompraDetalheParticipante picker(detalhe);
 //   picker.exec();   // the detail reads its participants again afterwards
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -70,4 +71,5 @@ private:
   Lista m_todos;
   Lista* m_ultimaFocada = nullptr;
   std::optional<bool> m_regraBrc;
+  std::unique_ptr<morva::db::Query> m_ambas;  // both lists, until the picker is first shown
 };

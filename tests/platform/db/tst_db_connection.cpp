@@ -34,6 +34,7 @@ private slots:
   void afterConnectRunsOnlyWhenConnectingItself();
   void connectFailureHidesPassword();
   void lostConnectionReports08006();
+  void prefetchedRowsTakenOnlyWhileValid();
 };
 
 void TestDbConnection::attachedSessionSurvivesDetach() {
@@ -225,6 +226,71 @@ void TestDbConnection::lostConnectionReports08006() {
   orphan.setConnection(&never);
   orphan.setSql({"SELECT 1"});
   QVERIFY_THROWS_EXCEPTION(DbError, orphan.open());
+}
+
+// A statement sent ahead runs once and open() takes its rows; a changed
+// parameter, another statement run in between (which may change what it read)
+// or a failure make open() run it itself or report the failure; a query
+// dropped with its statement still running leaves the session usable, and a
+// running statement is no transaction.
+void TestDbConnection::prefetchedRowsTakenOnlyWhileValid() {
+  MORVA_TEST_DATABASE(db);
+  db.exec("CREATE SEQUENCE vezes; CREATE TABLE t (id int);"
+          "INSERT INTO t VALUES (1), (2), (3);"
+          "CREATE FUNCTION conta() RETURNS bigint LANGUAGE sql VOLATILE AS 'SELECT nextval(''vezes'')';");
+  auto c = db.connect();
+  Query q;
+  q.setConnection(c.get());
+  q.setSql({"SELECT id, (SELECT conta()) AS vez FROM t WHERE id >= :minimo ORDER BY id"});
+  q.paramByName("minimo").setAsInteger(2);
+  q.prefetch();
+  q.open();
+  QCOMPARE(q.recordCount(), 2);
+  QCOMPARE(q.value(0, 1).toLongLong(), 1LL);  // run once
+  q.close();
+
+  // A parameter changed since: run again with the new value.
+  q.prefetch();
+  q.paramByName("minimo").setAsInteger(3);
+  q.open();
+  QCOMPARE(q.recordCount(), 1);
+  QCOMPARE(q.value(0, 1).toLongLong(), 3LL);
+  q.close();
+
+  // Another statement in between: its change is seen.
+  q.paramByName("minimo").setAsInteger(1);
+  q.prefetch();
+  c->execute("INSERT INTO t VALUES (4)");
+  q.open();
+  QCOMPARE(q.recordCount(), 4);
+  q.close();
+
+  // Running is not being in a transaction; the transaction then works.
+  q.prefetch();
+  QVERIFY(!c->inTransaction());
+  QVERIFY(c->startTransaction());
+  c->execute("INSERT INTO t VALUES (5)");
+  c->rollback();
+  q.open();
+  QCOMPARE(q.recordCount(), 4);
+  q.close();
+
+  // A failing statement fails at open(); the session goes on.
+  Query falha;
+  falha.setConnection(c.get());
+  falha.setSql({"SELECT 1 / (id - id) FROM t"});
+  falha.prefetch();
+  QVERIFY_THROWS_EXCEPTION(DbError, falha.open());
+  QCOMPARE(c->execute("UPDATE t SET id = id WHERE id = 1"), 1LL);
+
+  // Dropped while running: the session goes on.
+  {
+    Query solta;
+    solta.setConnection(c.get());
+    solta.setSql({"SELECT pg_sleep(0.05), id FROM t"});
+    solta.prefetch();
+  }
+  QCOMPARE(c->execute("UPDATE t SET id = id"), 4LL);
 }
 
 QTEST_GUILESS_MAIN(TestDbConnection)
