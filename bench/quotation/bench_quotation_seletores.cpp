@@ -173,12 +173,27 @@ double tempoLibpq(PGconn* conn, const TextoLigado& s, int* linhas) {
 }
 
 // Shows `picker` and waits until `grade` has painted (at most 30 s).
+// Shows `picker` and waits until `grade` is painted with its rows in (a paint
+// of the grid still empty does not count).
 bool mostraEPinta(QWidget& picker, QTableView* grade, ContaPinturas& pinturas) {
-  grade->viewport()->installEventFilter(&pinturas);
+  struct ComLinhas : QObject {
+    QTableView* grade;
+    ContaPinturas* pinturas;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint && grade->model() && grade->model()->rowCount() > 0)
+        pinturas->eventFilter(o, e);
+      return false;
+    }
+  } filtro;
+  filtro.grade = grade;
+  filtro.pinturas = &pinturas;
+  grade->viewport()->installEventFilter(&filtro);
   picker.show();
   QElapsedTimer limite;
   limite.start();
   while (pinturas.pinturas == 0 && limite.elapsed() < 30000) QCoreApplication::processEvents();
+  grade->viewport()->removeEventFilter(&filtro);
+  grade->viewport()->installEventFilter(&pinturas);
   return pinturas.pinturas > 0;
 }
 

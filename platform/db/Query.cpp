@@ -283,6 +283,13 @@ struct Query::PendingRows {
   std::vector<pg::Oid> oids;
 };
 
+QVariant Query::Row::valueAt(int c) const {
+  if (!pending) return m_values.value(c);
+  // One value of a row not used yet: the row itself stays as it came.
+  if (c < 0 || c >= int(pending->oids.size())) return {};
+  return decodeValue(pending->result.get(), pendingRow, c, pending->oids[size_t(c)], pending->dateStyle);
+}
+
 void Query::Row::decodePending() const {
   const PGresult* r = pending->result.get();
   const int nf = int(pending->oids.size());
@@ -536,7 +543,7 @@ void Query::refreshRow(int row, const std::vector<std::pair<int, QVariant>>& cel
 QVariant Query::value(int row, int fieldIndex) const {
   if (row == m_cur && isEditing()) return m_buffer.value(fieldIndex);
   if (row < 0 || row >= recordCount()) return {};
-  return m_rows[size_t(row)]->values().value(fieldIndex);
+  return m_rows[size_t(row)]->valueAt(fieldIndex);
 }
 
 QVariant Query::oldValue(int row, int fieldIndex) const {

@@ -220,6 +220,7 @@ private:
     QVector<QVariant>& original() { decode(); return m_original; }  // as read (or as last committed)
     const QVector<QVariant>& values() const { decode(); return m_values; }
     const QVector<QVariant>& original() const { decode(); return m_original; }
+    QVariant valueAt(int column) const;  // the current value of one column
     enum Kind { None, Modified, Inserted } kind = None;
     quint64 seq = 0;  // order of the first cached change
     mutable std::shared_ptr<const PendingRows> pending;  // set while the row is not decoded yet
