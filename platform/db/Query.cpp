@@ -284,10 +284,13 @@ struct Query::PendingRows {
 };
 
 QVariant Query::Row::valueAt(int c) const {
-  if (!pending) return m_values.value(c);
-  // One value of a row not used yet: the row itself stays as it came.
-  if (c < 0 || c >= int(pending->oids.size())) return {};
-  return decodeValue(pending->result.get(), pendingRow, c, pending->oids[size_t(c)], pending->dateStyle);
+  // The first look at a row not used yet reads that one value; a row looked
+  // at again is decoded whole (a grid or a loop reads its other values too).
+  if (pending && !looked && c >= 0 && c < int(pending->oids.size())) {
+    looked = true;
+    return decodeValue(pending->result.get(), pendingRow, c, pending->oids[size_t(c)], pending->dateStyle);
+  }
+  return values().value(c);
 }
 
 void Query::Row::decodePending() const {

@@ -225,6 +225,7 @@ private:
     quint64 seq = 0;  // order of the first cached change
     mutable std::shared_ptr<const PendingRows> pending;  // set while the row is not decoded yet
     mutable int pendingRow = -1;
+    mutable bool looked = false;  // one value was read while the row was not decoded
 
   private:
     void decode() const { if (pending) decodePending(); }
