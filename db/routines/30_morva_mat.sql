@@ -108,9 +108,9 @@ SELECT oc.ano_processo,
  GROUP BY oc.ano_processo, oc.numero_processo;
 
 -- The status code of a process from its situation and the counts of
--- morva_mat.v_ordens_processo_compra (0 for a process without orders): the
--- first rule that holds, in the order 9, 8, 7, 6, 5, 4, 3, 2, 1, gives the
--- code; NULL when none holds. The screens hold the labels.
+-- morva_mat.v_ordens_processo_compra (NULL, for a process without orders,
+-- counts as 0): the first rule that holds, in the order 9, 8, 7, 6, 5, 4, 3,
+-- 2, 1, gives the code; NULL when none holds. The screens hold the labels.
 CREATE FUNCTION morva_mat.f_situacao_processo_compra(
     p_situacao varchar, p_ordens bigint, p_baixada_sem_recebimento bigint, p_aberta_pendente bigint,
     p_aberta_parcial_entregue bigint, p_enviada_atrasada bigint, p_enviada_no_prazo bigint,
@@ -136,7 +136,7 @@ AS $$
            -- 2: an order awaiting approval in a process released for approval.
            WHEN p_situacao = 'E' AND p_aguardando_aprovacao > 0 THEN 2
            -- 1: no order, or orders in a process not released for approval.
-           WHEN COALESCE(p_situacao, '') <> 'E' OR p_ordens = 0 THEN 1
+           WHEN COALESCE(p_situacao, '') <> 'E' OR COALESCE(p_ordens, 0) = 0 THEN 1
          END AS numeric(1))
 $$;
 
@@ -147,11 +147,10 @@ $$;
 CREATE VIEW morva_mat.v_situacao_processo_compra AS
 SELECT p.ano_processo,
        p.numero_processo,
-       CAST(morva_mat.f_situacao_processo_compra(p.situacao, COALESCE(o.ordens, 0),
-              COALESCE(o.baixada_sem_recebimento, 0), COALESCE(o.aberta_pendente, 0),
-              COALESCE(o.aberta_parcial_entregue, 0), COALESCE(o.enviada_atrasada, 0),
-              COALESCE(o.enviada_no_prazo, 0), COALESCE(o.nao_reprovada, 0),
-              COALESCE(o.aprovada_nao_enviada, 0), COALESCE(o.aguardando_aprovacao, 0)) AS numeric(1))
+       CAST(morva_mat.f_situacao_processo_compra(p.situacao, o.ordens, o.baixada_sem_recebimento, o.aberta_pendente,
+                                                 o.aberta_parcial_entregue, o.enviada_atrasada, o.enviada_no_prazo,
+                                                 o.nao_reprovada, o.aprovada_nao_enviada, o.aguardando_aprovacao)
+            AS numeric(1))
          AS codigo_situacao_compra
   FROM morva_mat.processo_compra p
   LEFT JOIN morva_mat.v_ordens_processo_compra o

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLocale>
+#include <QScopedValueRollback>
 
 #include <stdexcept>
 
@@ -50,73 +51,81 @@ QVariant parseText(const morva::db::Field& f, const QString& text) {
   return text;
 }
 
-// Sets a flag for the life of the scope.
-struct FlagScope {
-  bool& flag;
-  explicit FlagScope(bool& f) : flag(f) { flag = true; }
-  ~FlagScope() { flag = false; }
-};
-
 }  // namespace
 
-TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent) {
-  morva::ui::connectGuarded(this, &QLineEdit::textEdited, this, [this] { userEdited(); });
-}
+namespace morva::framework {
 
-void TDBEdit::setDataSource(morva::db::Query* dataSet, const QString& fieldName) {
-  if (m_dataSet) disconnect(m_dataSet, nullptr, this, nullptr);
+FieldBinding::FieldBinding(QObject* box, Show show, Typed typed)
+    : m_box(box), m_show(std::move(show)), m_typed(std::move(typed)) {}
+
+void FieldBinding::setDataSource(db::Query* dataSet, const QString& fieldName) {
+  if (m_dataSet) QObject::disconnect(m_dataSet, nullptr, m_box, nullptr);
   m_dataSet = dataSet;
   m_field = fieldName;
   if (dataSet) {
-    connect(dataSet, &morva::db::Query::rowsReset, this, &TDBEdit::refresh);
-    connect(dataSet, &morva::db::Query::currentRowChanged, this, &TDBEdit::refresh);
-    connect(dataSet, &morva::db::Query::rowChanged, this, [this](int row) {
+    QObject::connect(dataSet, &db::Query::rowsReset, m_box, [this] { refresh(); });
+    QObject::connect(dataSet, &db::Query::currentRowChanged, m_box, [this] { refresh(); });
+    QObject::connect(dataSet, &db::Query::rowChanged, m_box, [this](int row) {
       if (!m_writing && !m_dirty && m_dataSet && row == m_dataSet->currentRow()) refresh();
     });
-    connect(dataSet, &morva::db::Query::stateChanged, this, [this] {
+    QObject::connect(dataSet, &db::Query::stateChanged, m_box, [this] {
       if (!m_writing && !m_dirty) refresh();
     });
   }
   refresh();
 }
 
-void TDBEdit::refresh() {
+void FieldBinding::refresh() {
   m_dirty = false;
-  morva::db::Field* f = m_dataSet && m_dataSet->isActive() ? m_dataSet->findField(m_field) : nullptr;
-  setText(f && m_dataSet->recordCount() > 0 ? editText(*f) : QString());
+  db::Field* f = m_dataSet && m_dataSet->isActive() ? m_dataSet->findField(m_field) : nullptr;
+  m_show(f && m_dataSet->recordCount() > 0 ? f : nullptr);
 }
 
-void TDBEdit::userEdited() {
+void FieldBinding::userEdited() {
   m_dirty = true;
   if (!m_dataSet || !m_dataSet->isActive() || m_dataSet->isEditing()) return;
-  FlagScope writing(m_writing);
+  QScopedValueRollback escrevendo(m_writing, true);
   m_dataSet->edit();
 }
 
-void TDBEdit::UpdateRecord() {
+void FieldBinding::updateRecord() {
   if (!m_dirty || !m_dataSet || !m_dataSet->isActive()) return;
-  morva::db::Field& f = m_dataSet->fieldByName(m_field);
-  const QVariant value = parseText(f, text());
-  FlagScope writing(m_writing);
+  db::Field& f = m_dataSet->fieldByName(m_field);
+  const QVariant value = m_typed(f);
+  QScopedValueRollback escrevendo(m_writing, true);
   if (!m_dataSet->isEditing()) m_dataSet->edit();
   f.setValue(value);
   m_dirty = false;
 }
 
-void TDBEdit::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
+void FieldBinding::focusLeft(QWidget* box, DataBoundEdit& edit, const QFocusEvent* event) {
   // Only leaving for another control of the form counts as an exit (not a
   // message box or a menu taking the focus for a while).
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
-  const bool ok = morva::ui::runGuarded(
-      [this] {
-        UpdateRecord();
-        if (OnExit) {
-          const ExitHandler handler = OnExit;  // the handler may replace itself
-          handler(this);
+  const bool ok = ui::runGuarded(
+      [box, &edit] {
+        edit.UpdateRecord();
+        if (edit.OnExit) {
+          const DataBoundEdit::ExitHandler handler = edit.OnExit;  // the handler may replace itself
+          handler(box);
         }
       },
-      this);
+      box);
   // A refused value keeps the focus here.
-  if (!ok) QMetaObject::invokeMethod(this, [this] { setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+  if (!ok) QMetaObject::invokeMethod(box, [box] { box->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
+}  // namespace morva::framework
+
+TDBEdit::TDBEdit(QWidget* parent)
+    : QLineEdit(parent),
+      m_binding(
+          this, [this](const morva::db::Field* f) { setText(f ? editText(*f) : QString()); },
+          [this](const morva::db::Field& f) { return parseText(f, text()); }) {
+  morva::ui::connectGuarded(this, &QLineEdit::textEdited, this, [this] { m_binding.userEdited(); });
+}
+
+void TDBEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  m_binding.focusLeft(this, *this, event);
 }

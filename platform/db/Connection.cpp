@@ -234,40 +234,22 @@ QByteArray Connection::dateStyle() const {
   return s ? QByteArray(s) : QByteArray();
 }
 
-Connection::Result Connection::execParams(const QString& serverSql,
-                                          const std::vector<pg::Bound>& params) {
-  checkConnected();
-  // A statement sent ahead is read first; run after it, this one may change
-  // what it read, so its result is not used any more.
-  finishPrefetch();
-  m_prefetched.reset();
-  const QByteArray sql = serverSql.toUtf8();
-  const int n = int(params.size());
-  std::vector<Oid> types(n);
-  std::vector<const char*> values(n);
-  for (int i = 0; i < n; ++i) {
-    types[i] = params[i].type;
-    values[i] = params[i].isNull ? nullptr : params[i].text.constData();
-  }
-  Result r(PQexecParams(m_conn, sql.constData(), n, n ? types.data() : nullptr,
-                        n ? values.data() : nullptr, nullptr, nullptr, 0));
-  if (!r) throw DbError::fromConnection(m_conn);
-  switch (PQresultStatus(r.get())) {
-    case PGRES_COMMAND_OK:
-    case PGRES_TUPLES_OK:
-    case PGRES_EMPTY_QUERY:
-      return r;
-    default:
-      throw DbError::fromResult(r.get(), m_conn);
-  }
-}
-
-qlonglong Connection::execute(const QString& sql) {
-  Result r = execParams(sql, {});
-  return QByteArray(PQcmdTuples(r.get())).toLongLong();
-}
-
 namespace {
+
+// The parameters as libpq takes them (pointing into `params`).
+struct ParamArrays {
+  std::vector<Oid> types;
+  std::vector<const char*> values;
+  explicit ParamArrays(const std::vector<pg::Bound>& params) {
+    for (const pg::Bound& p : params) {
+      types.push_back(p.type);
+      values.push_back(p.isNull ? nullptr : p.text.constData());
+    }
+  }
+  int count() const { return int(types.size()); }
+  const Oid* typeArray() const { return types.empty() ? nullptr : types.data(); }
+  const char* const* valueArray() const { return values.empty() ? nullptr : values.data(); }
+};
 
 bool sameParams(const std::vector<pg::Bound>& a, const std::vector<pg::Bound>& b) {
   if (a.size() != b.size()) return false;
@@ -276,7 +258,39 @@ bool sameParams(const std::vector<pg::Bound>& a, const std::vector<pg::Bound>& b
   return true;
 }
 
+// `r` when the statement succeeded, else its error raised.
+Connection::Result checked(Connection::Result r, pg_conn* conn) {
+  if (!r) throw DbError::fromConnection(conn);
+  switch (PQresultStatus(r.get())) {
+    case PGRES_COMMAND_OK:
+    case PGRES_TUPLES_OK:
+    case PGRES_EMPTY_QUERY:
+      return r;
+    default:
+      throw DbError::fromResult(r.get(), conn);
+  }
+}
+
 }  // namespace
+
+Connection::Result Connection::execParams(const QString& serverSql,
+                                          const std::vector<pg::Bound>& params) {
+  checkConnected();
+  // A statement sent ahead is read first; run after it, this one may change
+  // what it read, so its result is not used any more.
+  finishPrefetch();
+  m_prefetched.reset();
+  const QByteArray sql = serverSql.toUtf8();
+  const ParamArrays p(params);
+  return checked(Result(PQexecParams(m_conn, sql.constData(), p.count(), p.typeArray(), p.valueArray(), nullptr,
+                                     nullptr, 0)),
+                 m_conn);
+}
+
+qlonglong Connection::execute(const QString& sql) {
+  Result r = execParams(sql, {});
+  return QByteArray(PQcmdTuples(r.get())).toLongLong();
+}
 
 void Connection::prefetch(const void* owner, const QString& serverSql, const std::vector<pg::Bound>& params) {
   checkConnected();
@@ -286,16 +300,9 @@ void Connection::prefetch(const void* owner, const QString& serverSql, const std
   p->owner = owner;
   p->sql = serverSql.toUtf8();
   p->params = params;
-  const int n = int(params.size());
-  std::vector<Oid> types(n);
-  std::vector<const char*> values(n);
-  for (int i = 0; i < n; ++i) {
-    types[i] = params[i].type;
-    values[i] = params[i].isNull ? nullptr : p->params[size_t(i)].text.constData();
-  }
+  const ParamArrays a(p->params);
   // Not sent (the session is busy or gone): the owner runs it the usual way.
-  if (!PQsendQueryParams(m_conn, p->sql.constData(), n, n ? types.data() : nullptr, n ? values.data() : nullptr,
-                         nullptr, nullptr, 0))
+  if (!PQsendQueryParams(m_conn, p->sql.constData(), a.count(), a.typeArray(), a.valueArray(), nullptr, nullptr, 0))
     return;
   p->running = true;
   m_prefetched = std::move(p);
@@ -314,14 +321,7 @@ Connection::Result Connection::takePrefetched(const void* owner, const QString& 
   finishPrefetch();
   std::unique_ptr<Prefetched> p = std::move(m_prefetched);
   if (p->sql != serverSql.toUtf8() || !sameParams(p->params, params) || !p->result) return nullptr;
-  switch (PQresultStatus(p->result.get())) {
-    case PGRES_COMMAND_OK:
-    case PGRES_TUPLES_OK:
-    case PGRES_EMPTY_QUERY:
-      return std::move(p->result);
-    default:
-      throw DbError::fromResult(p->result.get(), m_conn);
-  }
+  return checked(std::move(p->result), m_conn);
 }
 
 void Connection::dropPrefetched(const void* owner) {

@@ -10,10 +10,10 @@ using db::sqlLines;
 
 namespace {
 
-// The purchase status label of the row, in the records' source language;
-// codes outside the known ones read as the last.
-QString purchaseStatusLabel() {
-  QString sql = QStringLiteral("CASE s.codigo_situacao_compra");
+// The purchase status label of the status code `codigo`, in the records'
+// source language; codes outside the known ones read as the last.
+QString purchaseStatusLabel(const QString& codigo) {
+  QString sql = QStringLiteral("CASE ") + codigo;
   for (int codigo = kSituacaoMin; codigo < kSituacaoMax; ++codigo) {
     const QString label = framework::quoteLiteral(situacaoCompraLabelSource(codigo));
     sql += QStringLiteral(" WHEN %1 THEN %2").arg(codigo).arg(label);
@@ -57,7 +57,11 @@ WITH /*PRG# 7131*/ lista AS MATERIALIZED (
          p.descricao, p.situacao, p.codigo_usuario, p.codigo_empresa,
          p.sequencial_local_entrega, p.redespacho,
          p.pos_for1, p.pos_for2, p.pos_for3, p.pos_for4, p.pos_for5,
-         c.id_cotacao_compra, l.descricao_local, u.username, o.ordens_compra, s.codigo_situacao_compra
+         c.id_cotacao_compra, l.descricao_local, u.username, o.ordens_compra,
+         morva_mat.f_situacao_processo_compra(p.situacao, o.ordens, o.baixada_sem_recebimento, o.aberta_pendente,
+                                              o.aberta_parcial_entregue, o.enviada_atrasada, o.enviada_no_prazo,
+                                              o.nao_reprovada, o.aprovada_nao_enviada, o.aguardando_aprovacao)
+           AS codigo_situacao_compra
     FROM morva_mat.processo_compra p
     JOIN morva_mat.cotacao_compra c
       ON c.ano_processo = p.ano_processo AND c.numero_processo = p.numero_processo
@@ -67,12 +71,6 @@ WITH /*PRG# 7131*/ lista AS MATERIALIZED (
                          FROM morva_mat.v_ordens_processo_compra v
                         WHERE v.ano_processo = p.ano_processo AND v.numero_processo = p.numero_processo
                        OFFSET 0) o ON true
-   CROSS JOIN LATERAL (SELECT CAST(morva_mat.f_situacao_processo_compra(p.situacao, COALESCE(o.ordens, 0),
-                                     COALESCE(o.baixada_sem_recebimento, 0), COALESCE(o.aberta_pendente, 0),
-                                     COALESCE(o.aberta_parcial_entregue, 0), COALESCE(o.enviada_atrasada, 0),
-                                     COALESCE(o.enviada_no_prazo, 0), COALESCE(o.nao_reprovada, 0),
-                                     COALESCE(o.aprovada_nao_enviada, 0), COALESCE(o.aguardando_aprovacao, 0))
-                                   AS numeric(1)) codigo_situacao_compra) s
    WHERE p.codigo_empresa = :codigo_empresa
      AND p.data_abertura >= CAST(CAST(:data_inicial AS date) AS timestamp)
      AND p.data_abertura < CAST(CAST(:data_final AS date) + 1 AS timestamp)),
@@ -100,7 +98,7 @@ SELECT p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,
        p.descricao_local,
        p.username nome_usuario,
        SUBSTR(p.ordens_compra, 1, 100) ordem_compra,
-       s.codigo_situacao_compra,
+       p.codigo_situacao_compra,
        %1 situacao_compra,
        COALESCE(h.alteracoes, 0) existe_historico,
        COALESCE(f.qtde_encerrada, 0) qtde_encerrada,
@@ -110,13 +108,13 @@ SELECT p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento,
             WHEN f.qtde_encerrada = f.qtde_total THEN 'verde'
             ELSE 'amarelo' END situacao_cor_grid
   FROM lista p
- CROSS JOIN LATERAL (SELECT p.codigo_situacao_compra) s
   LEFT JOIN participantes f ON f.id_cotacao_compra = p.id_cotacao_compra
   LEFT JOIN historico h ON h.id_cotacao_compra = p.id_cotacao_compra
- WHERE s.codigo_situacao_compra = ANY (ARRAY(SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %2))
+ WHERE p.codigo_situacao_compra = ANY (ARRAY(SELECT k.numero FROM morva.clausula_in k WHERE k.chave = %2))
  ORDER BY p.id_cotacao_compra DESC
 )");
-  return sqlLines(text.arg(purchaseStatusLabel(), QString::number(kChaveSituacao)));
+  return sqlLines(text.arg(purchaseStatusLabel(QStringLiteral("p.codigo_situacao_compra")),
+                           QString::number(kChaveSituacao)));
 }
 
 QStringList sqlProcessoModify() {

@@ -8,14 +8,9 @@
 //   auto* memo = new TDBMemo(parent);
 //   memo->setDataSource(Q_Fornecedor_3, "observacao");
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QString>
 
 #include "framework/records/DBControls.h"
-
-namespace morva::db {
-class Query;
-}
 
 class TDBMemo : public QPlainTextEdit, public morva::framework::DataBoundEdit {
   Q_OBJECT
@@ -23,23 +18,18 @@ public:
   explicit TDBMemo(QWidget* parent = nullptr);
 
   // Binds the box (nullptr: unbound and empty).
-  void setDataSource(morva::db::Query* dataSet, const QString& fieldName);
-  morva::db::Query* dataSet() const { return m_dataSet.data(); }
-  QString dataField() const { return m_field; }
+  void setDataSource(morva::db::Query* dataSet, const QString& fieldName) { m_binding.setDataSource(dataSet, fieldName); }
+  morva::db::Query* dataSet() const { return m_binding.dataSet(); }
+  QString dataField() const { return m_binding.dataField(); }
 
   void UpdateRecord() override;
   // Reads the field again (the typed text is dropped).
-  void refresh();
+  void refresh() { m_binding.refresh(); }
 
 protected:
   void focusOutEvent(QFocusEvent* event) override;
 
 private:
-  void userEdited();
-
-  QPointer<morva::db::Query> m_dataSet;
-  QString m_field;
-  bool m_dirty = false;
-  bool m_writing = false;
+  morva::framework::FieldBinding m_binding;
   bool m_loading = false;
 };
