@@ -339,7 +339,12 @@ void Query::open() {
     return;
   }
 
-  ResultTable table = m_shaper(readResult(r.get(), conn.dateStyle()));
+  ResultTable lida = readResult(r.get(), conn.dateStyle());
+  const PGresult* servidor = r.get();
+  lida.text = [servidor](int row, int column) {
+    return std::string_view(PQgetvalue(servidor, row, column), size_t(PQgetlength(servidor, row, column)));
+  };
+  ResultTable table = m_shaper(std::move(lida));
   const int nf = int(table.columns.size());
   for (const QVector<QVariant>& values : table.rows)
     if (values.size() != nf)

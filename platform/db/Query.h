@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -35,6 +36,9 @@ struct ResultTable {
   };
   std::vector<Column> columns;
   std::vector<QVector<QVariant>> rows;
+  // The server's own text of a value of `rows` (empty for NULL), for a shaper
+  // that computes with exact decimals; valid only while the shaper runs.
+  std::function<std::string_view(int row, int column)> text;
 };
 // Turns the rows the server returned into the data set's columns and rows
 // (a pivot made in the client, ...). Runs on every open().

@@ -2,10 +2,14 @@
 
 #include <QHash>
 
+#include <cmath>
+#include <optional>
+
 #include <algorithm>
 #include <iterator>
 
 #include "platform/db/DbError.h"
+#include "platform/db/Numeric.h"
 #include "platform/db/Query.h"
 
 namespace morva::quotation {
@@ -23,30 +27,33 @@ struct ColunaSlot {
   const char* neutro;
 };
 
-// Compared amount of a proposal row: as stored when the quotation does not
-// convert, else at the index value of the participant's currency, 2 decimals.
+// The slot columns as the statement reads them: the proposal row's own
+// values; the compared amount ("valor_total_convertido", NULL here) and the
+// tax kind's sign ("tipo_imposto" reads 'P' or 'V') are made in the client.
 constexpr ColunaSlot kColunas[] = {
     {"unidade_compra", "cm.codigo_unidade_medida", nullptr},
     {"quantidade", "cm.quantidade", "0"},
     {"quantidade_compra", "cm.quantidade_compra", "0"},
     {"valor_unitario", "cm.valor_unitario", "0"},
-    {"tipo_imposto", "CASE WHEN cm.tipo_imposto = 'P' THEN '%' ELSE '$' END", nullptr},
+    {"tipo_imposto", "cm.tipo_imposto", nullptr},
     {"valor_imposto", "cm.valor_imposto", "0"},
     {"percentual_icms", "cm.percentual_icms", "0"},
     {"valor_acrescimo", "cm.valor_acrescimo", "0"},
     {"valor_desconto", "cm.valor_desconto", "0"},
     {"valor_icms_st", "cm.valor_icms_st", "0"},
     {"valor_total", "cm.valor_total", "0"},
-    {"valor_total_convertido",
-     "CASE WHEN f.converte = 1 THEN ROUND(cm.valor_total * f.fator, 2) ELSE cm.valor_total END", "0"},
+    {"valor_total_convertido", "NULL", "0"},
     {"vencedor", "cm.vencedor", "0"},
     {"encerrada", "f.encerrada", nullptr},
     {"prazo_entrega", "cm.prazo_entrega", "0"},
     {"marca", "cm.marca", nullptr},
 };
 constexpr int kNumColunas = int(std::size(kColunas));
-constexpr int kIndiceConvertido = 11;  // valor_total_convertido
-static_assert(kIndiceConvertido < kNumColunas);
+constexpr int kTipoImposto = 4;
+constexpr int kValorTotal = 10;
+constexpr int kConvertido = 11;
+constexpr int kVencedorSlot = 12;
+static_assert(kConvertido < kNumColunas);
 
 const QString kPercentual = QStringLiteral("percentual_menor_valor");
 
@@ -59,35 +66,38 @@ constexpr const char* kColunasMaterial[] = {
 };
 constexpr int kNumMaterial = int(std::size(kColunasMaterial));
 constexpr int kPorSlot = kNumColunas + 1;  // and the deviation
+// Material columns the client fills.
+constexpr int kQtdeSolicitacao = 2, kQtdeConvertida = 3, kUnidadeMaterial = 5, kBrc = 6, kVencedor = 11,
+              kMenorValor = 12, kTotalMenor = 13, kItensBrc = 14;
 
-// Columns of the statement: the row kind (0: material, 1: proposal row), the
-// material columns, the material's number of proposal rows, its place in the
-// list, the proposal row's slot, then the slot columns of a proposal row.
+// Columns of the statement: the row kind, the material columns, then a unit
+// (the stock unit of a material row, the conversion unit of a conversion
+// row), the material's place in the list, the proposal row's slot, its key,
+// its participant's conversion (factor and whether it converts), then the slot
+// columns of a proposal row.
+enum Tipo { kLinhaMaterial = 0, kLinhaProposta = 1, kLinhaConversao = 2 };
 constexpr int kTipo = 0;
 constexpr int kPrimeiraMaterial = 1;
-constexpr int kLinhas = kPrimeiraMaterial + kNumMaterial;
-constexpr int kPosicao = kLinhas + 1;
+constexpr int kUnidade = kPrimeiraMaterial + kNumMaterial;
+constexpr int kPosicao = kUnidade + 1;
 constexpr int kOrdem = kPosicao + 1;
-constexpr int kPrimeiraCelula = kOrdem + 1;
+constexpr int kIdLinha = kOrdem + 1;
+constexpr int kFator = kIdLinha + 1;
+constexpr int kConverte = kFator + 1;
+constexpr int kPrimeiraCelula = kConverte + 1;
 constexpr int kNumPlanas = kPrimeiraCelula + kPorSlot;
 
 bool ehNumerica(const ColunaSlot& c) { return c.neutro || qstrcmp(c.nome, "encerrada") == 0; }
 
-// A slot column's value in its own participant's row. The slot of a material
-// is the largest of its rows' values, every other participant's row counting
-// as the neutral value: beside other rows a numeric value never goes below 0.
-QString valorNoSlot(const ColunaSlot& c) {
-  if (!c.neutro) return QLatin1String(c.valor);
-  return QStringLiteral("CASE WHEN s.linhas > 1 THEN GREATEST(%1, 0) ELSE %1 END").arg(QLatin1String(c.valor));
-}
-
 // The participants of the quotation with their conversion factor, read once
-// per participant. Without slots nothing converts (and nothing is bound).
+// per participant: 1 when the quotation does not convert, else the index
+// value of the participant's currency on the reference date (NULL when it
+// has none). Without slots nothing converts (and nothing is bound).
 QString participantes(int numSlots) {
   const QString fator = numSlots > 0 ? QStringLiteral(R"(CASE WHEN CAST(:converter AS varchar) = 'N' THEN 0 ELSE 1 END AS converte,
          CASE WHEN CAST(:converter AS varchar) = 'N' THEN 1
               ELSE morva_fin.valor_indice_ou_nulo(f.codigo_moeda, CAST(:data_base AS timestamp)) END AS fator)")
-                                     : QStringLiteral("0 AS converte, 1 AS fator");
+                                     : QStringLiteral("0 AS converte, CAST(1 AS numeric) AS fator");
   return QStringLiteral(R"(WITH %1 participante AS MATERIALIZED (
   SELECT f.id_cotacao_compra_fornecedor, f.codigo_fornecedor, CAST(f.ordem AS integer) AS ordem, f.encerrada,
          %2
@@ -98,31 +108,12 @@ QString participantes(int numSlots) {
       .arg(QLatin1String(kTagProgramaCotacao), fator);
 }
 
-// Per material with proposal rows: how many rows, the quotation's purchase
-// unit (the first non-blank unit in slot order), the first winning slot and
-// the lowest converted total of the slots (0 when none; 0 never counts, and
-// beside other rows neither does a value below 0, see valorNoSlot).
-QString resumo(int numSlots) {
-  const QString convertido = QLatin1String(kColunas[kIndiceConvertido].valor);
-  return QStringLiteral(R"(resumo AS MATERIALIZED (
-  SELECT cm.codigo_material, COUNT(*) AS linhas,
-         (array_agg(cm.codigo_unidade_medida ORDER BY f.ordem, cm.id_cotacao_compra_material)
-            FILTER (WHERE NULLIF(TRIM(cm.codigo_unidade_medida), '') IS NOT NULL))[1] AS unidade_cotacao,
-         MIN(f.ordem) FILTER (WHERE cm.vencedor = 1 AND f.ordem BETWEEN 1 AND %1) AS vencedor,
-         COALESCE(CASE WHEN COUNT(*) > 1 THEN MIN(%2) FILTER (WHERE %2 > 0 AND f.ordem BETWEEN 1 AND %1)
-                       ELSE MIN(%2) FILTER (WHERE %2 <> 0 AND f.ordem BETWEEN 1 AND %1) END, 0) AS menor_valor
-    FROM participante f
-    JOIN morva_mat.cotacao_compra_material cm ON cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
-   GROUP BY cm.codigo_material),)")
-      .arg(numSlots)
-      .arg(convertido);
-}
-
-// The requests of the process summed per material, in the purchase unit of the
-// quotation (else the request's own unit, else the material's stock unit). One
-// purchase unit holds the stock units morva_mat.f_fator_conversao_compra
-// gives; its rule is written out here, where it runs once per request, as the
-// function (whose body the planner cannot inline) costs a call each time.
+// The requests of the process summed per material, with the unit and the
+// quantity they have when no proposal row gives the purchase unit: the
+// request's own unit, else the material's stock unit; the quantity in it
+// divides by its conversion factor (one purchase unit holds the stock units
+// morva_mat.f_fator_conversao_compra gives; its rule is written out here,
+// where it runs once per request, as the function costs a call each time).
 QString material() {
   return QStringLiteral(R"(material AS MATERIALIZED (
   SELECT s.codigo_material,
@@ -138,26 +129,19 @@ QString material() {
          MAX(u.unidade) AS codigo_unidade_medida,
          MAX(m.id_tipo_material_brc) AS id_tipo_material_brc,
          MAX(b.descricao) AS desc_tipo_material_brc,
-         MAX(r.linhas) AS linhas,
-         COALESCE(MAX(r.vencedor), 0) AS vencedor,
-         COALESCE(MAX(r.menor_valor), 0) AS menor_valor
+         MAX(m.codigo_unidade_medida) AS unidade_estoque
     FROM morva_mat.solicitacao_compra s
     JOIN morva_mat.material m ON m.codigo_material = s.codigo_material
     LEFT JOIN morva_mat.brc_tipo_material b ON b.id_tipo_material_brc = m.id_tipo_material_brc
-    LEFT JOIN resumo r ON r.codigo_material = s.codigo_material
-   CROSS JOIN LATERAL (SELECT COALESCE(r.unidade_cotacao, s.codigo_unidade_medida, m.codigo_unidade_medida) AS unidade) u
+   CROSS JOIN LATERAL (SELECT COALESCE(s.codigo_unidade_medida, m.codigo_unidade_medida) AS unidade) u
    WHERE s.ano_processo = :ano_processo
      AND s.numero_processo = :numero_processo
    GROUP BY s.codigo_material))");
 }
 
-// The last purchase of each material of the process: the item of the goods
+// The last purchase of each requested material: the item of the goods
 // receipt with the latest entry date (the highest receipt of that day), kept
-// only when that receipt's supplier takes part in the quotation. The
-// materials are named by the requests and by the proposal rows together: the
-// planner estimates the requests low under the company rule of row security
-// (a fraction of them) and would then probe the receipts one item at a time;
-// the proposal rows' count keeps the estimate, and the plan, as for the owner.
+// only when that receipt's supplier takes part in the quotation.
 QString ultimaCompra() {
   return QStringLiteral(R"(  LEFT JOIN (SELECT u.codigo_material, fo.razao_social AS fornecedor_ultima_compra,
                     u.valor_ultima_compra, u.data_ultima_compra
@@ -167,8 +151,7 @@ QString ultimaCompra() {
                             n.data_entrada AS data_ultima_compra
                        FROM morva_mat.item_entrada i
                        JOIN morva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
-                      WHERE i.codigo_material IN (SELECT r.codigo_material FROM material r
-                                                UNION SELECT rs.codigo_material FROM resumo rs)
+                      WHERE i.codigo_material IN (SELECT r.codigo_material FROM material r)
                       ORDER BY i.codigo_material, n.data_entrada DESC, n.sequencial_nota_entrada DESC,
                                i.sequencial_item_entrada DESC) u
                JOIN morva_mat.fornecedor fo ON fo.codigo_fornecedor = u.codigo_fornecedor
@@ -176,7 +159,15 @@ QString ultimaCompra() {
     ON uc.codigo_material = x.codigo_material)");
 }
 
-// One row per material, in the order of the list.
+// `n` NULLs, for the columns a kind of row leaves empty.
+QString nulos(int n) {
+  QStringList out;
+  for (int i = 0; i < n; ++i) out << QStringLiteral("NULL");
+  return out.join(QStringLiteral(", "));
+}
+
+// One row per requested material, in the order of the list; the columns the
+// client computes are typed here, empty.
 QString linhasMaterial() {
   QStringList celulas;
   for (const ColunaSlot& c : kColunas)
@@ -187,52 +178,126 @@ QString linhasMaterial() {
        x.qtde_convertida_solicitacao, x.marca_solicitacao, x.codigo_unidade_medida,
        x.id_tipo_material_brc, x.desc_tipo_material_brc,
        CAST(uc.fornecedor_ultima_compra AS text) AS fornecedor_ultima_compra,
-       uc.valor_ultima_compra, uc.data_ultima_compra, x.vencedor, x.menor_valor,
-       SUM(x.menor_valor) OVER () AS total_menor_valor,
-       COUNT(x.id_tipo_material_brc) OVER () AS itens_brc_rastreado,
-       x.linhas, ROW_NUMBER() OVER (ORDER BY x.nome_material, x.codigo_material) AS posicao,
-       CAST(NULL AS integer) AS ordem,
+       uc.valor_ultima_compra, uc.data_ultima_compra, CAST(NULL AS integer) AS vencedor,
+       CAST(NULL AS numeric) AS menor_valor, CAST(NULL AS numeric) AS total_menor_valor,
+       CAST(NULL AS bigint) AS itens_brc_rastreado,
+       CAST(x.unidade_estoque AS text) AS unidade,
+       ROW_NUMBER() OVER (ORDER BY x.nome_material, x.codigo_material) AS posicao,
+       CAST(NULL AS integer) AS ordem, CAST(NULL AS numeric) AS id_linha, CAST(NULL AS numeric) AS fator,
+       CAST(NULL AS integer) AS converte,
        %1
   FROM material x
 %2)")
       .arg(celulas.join(QStringLiteral(",\n       ")), ultimaCompra());
 }
 
-// One row per proposal row of a slot: the slot's values and the deviation from
-// the material's lowest converted total (rows of a material that is not
-// requested find no material row in the pivot and are left out there). The
-// values are computed once, below the fence (OFFSET 0), so the deviation reads
-// the converted total instead of computing it again in each of its branches.
-QString linhasProposta(int numSlots) {
-  QStringList celulas, colunas;
-  for (const ColunaSlot& c : kColunas) {
-    // A currency without an index value leaves the converted total empty.
-    const QString valor = &c == &kColunas[kIndiceConvertido]
-                              ? QStringLiteral("CASE WHEN f.fator IS NULL THEN NULL ELSE %1 END").arg(valorNoSlot(c))
-                              : valorNoSlot(c);
-    celulas << valor + QStringLiteral(" AS ") + QLatin1String(c.nome);
-    colunas << QStringLiteral("p.") + QLatin1String(c.nome);
-  }
-  colunas << ExpressaoPercentualMenorValor(QStringLiteral("p.") + QLatin1String(kColunas[kIndiceConvertido].nome),
-                                           QStringLiteral("p.menor_valor"));
-  QStringList nulos;
-  for (int i = 1; i < kNumMaterial; ++i) nulos << QStringLiteral("NULL");
-  return QStringLiteral(R"(SELECT 1, p.codigo_material, %1, NULL, NULL, p.ordem,
-       %2
-  FROM (SELECT cm.codigo_material, f.ordem, s.menor_valor,
-               %3
-          FROM participante f
-          JOIN morva_mat.cotacao_compra_material cm ON cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
-          JOIN resumo s ON s.codigo_material = cm.codigo_material
-         WHERE f.ordem BETWEEN 1 AND %4
-        OFFSET 0) p)")
-      .arg(nulos.join(QStringLiteral(", ")), colunas.join(QStringLiteral(",\n       ")),
-           celulas.join(QStringLiteral(",\n               ")))
-      .arg(numSlots);
+// The requests of each material that has units of conversion, summed per
+// unit (named in capitals, without blanks) and divided by its factor: the
+// quantity in that unit when the proposal rows give it as the purchase unit.
+QString linhasConversao() {
+  return QStringLiteral(R"(SELECT 2, c.codigo_material, NULL, NULL, SUM(s.quantidade / COALESCE(c.fator_conversao, 1)), %1,
+       UPPER(TRIM(c.unidade_medida_conversao)), %2
+  FROM morva_mat.solicitacao_compra s
+  JOIN morva_mat.material_unidade_conversao c ON c.codigo_material = s.codigo_material
+ WHERE s.ano_processo = :ano_processo
+   AND s.numero_processo = :numero_processo
+ GROUP BY c.codigo_material, UPPER(TRIM(c.unidade_medida_conversao)))")
+      .arg(nulos(kNumMaterial - 4), nulos(kNumPlanas - kPosicao));
 }
 
+// Every proposal row of the quotation as stored, with its participant's slot
+// and conversion.
+QString linhasProposta() {
+  QStringList celulas;
+  for (const ColunaSlot& c : kColunas) celulas << QLatin1String(c.valor);
+  celulas << QStringLiteral("NULL");
+  return QStringLiteral(R"(SELECT 1, cm.codigo_material, %1,
+       NULL, NULL, f.ordem, cm.id_cotacao_compra_material, f.fator, f.converte,
+       %2
+  FROM participante f
+  JOIN morva_mat.cotacao_compra_material cm ON cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor)")
+      .arg(nulos(kNumMaterial - 1), celulas.join(QStringLiteral(", ")));
+}
+
+// A value the client computes: exact when its digits fit, else as a double.
+struct Valor {
+  bool nulo = true;
+  std::optional<db::Numeric> exato;
+  double aprox = 0;
+
+  static Valor de(const db::Numeric& n) { return {false, n, n.toDouble()}; }
+  static Valor de(double d) { return {false, std::nullopt, d}; }
+  static Valor lido(const ResultTable& t, int row, int col) {
+    if (t.rows[size_t(row)][col].isNull()) return {};
+    if (auto n = db::Numeric::parse(t.text(row, col))) return de(*n);
+    return de(t.rows[size_t(row)][col].toDouble());
+  }
+  int compara(const Valor& b) const {
+    if (exato && b.exato) return exato->compare(*b.exato);
+    return aprox < b.aprox ? -1 : aprox > b.aprox ? 1 : 0;
+  }
+  int sinal() const { return compara(de(db::Numeric())); }
+  QVariant variant() const { return nulo ? QVariant() : QVariant(aprox); }
+};
+
+// `exato` when both operands are exact and the result fits; else `aprox`.
+template <typename Exato, typename Aprox>
+Valor opera(const Valor& a, const Valor& b, Exato exato, Aprox aprox) {
+  if (a.nulo || b.nulo) return {};
+  if (a.exato && b.exato)
+    if (std::optional<db::Numeric> r = exato(*a.exato, *b.exato)) return Valor::de(*r);
+  return Valor::de(aprox(a.aprox, b.aprox));
+}
+
+// The compared amount of a proposal row: as stored when its participant does
+// not convert, else at the factor, 2 decimals; empty without a factor.
+Valor convertido(const Valor& total, const Valor& fator, bool converte) {
+  if (fator.nulo) return {};
+  if (!converte) return total;
+  return opera(
+      total, fator, [](const db::Numeric& t, const db::Numeric& f) { return t.times(f)->rounded(2); },
+      [](double t, double f) { return std::round(t * f * 100) / 100; });
+}
+
+// The deviation of a slot's compared amount from the lowest one, in percent:
+// empty when the amount is empty or 0 (or nothing is priced); 0 when equal;
+// (total - menor) * 100 / menor above; -(100 - total * 100 / menor) below.
+Valor percentual(const Valor& total, const Valor& menor) {
+  if (total.nulo || menor.nulo || total.sinal() == 0) return {};
+  const int lado = total.compara(menor);
+  if (lado == 0) return Valor::de(db::Numeric());
+  if (menor.sinal() == 0) return {};
+  const Valor cem = Valor::de(db::Numeric::integer(100));
+  auto vezes = [](const db::Numeric& a, const db::Numeric& b) { return a.times(b); };
+  auto divide = [](const db::Numeric& a, const db::Numeric& b) { return a.dividedBy(b); };
+  auto menos = [](const db::Numeric& a, const db::Numeric& b) { return a.minus(b); };
+  if (lado > 0) {
+    const Valor acima = opera(total, menor, menos, [](double a, double b) { return a - b; });
+    return opera(opera(acima, cem, vezes, [](double a, double b) { return a * b; }), menor, divide,
+                 [](double a, double b) { return a / b; });
+  }
+  const Valor parte = opera(opera(total, cem, vezes, [](double a, double b) { return a * b; }), menor, divide,
+                            [](double a, double b) { return a / b; });
+  const Valor resto = opera(cem, parte, menos, [](double a, double b) { return a - b; });
+  return resto.exato ? Valor::de(resto.exato->negated()) : Valor::de(-resto.aprox);
+}
+
+// Spaces off both ends and capitals, as the statement compares units.
+QString unidadeNormal(const QString& u) {
+  qsizetype i = 0, j = u.size();
+  while (i < j && u[i] == u' ') ++i;
+  while (j > i && u[j - 1] == u' ') --j;
+  return u.mid(i, j - i).toUpper();
+}
+
+// The proposal rows of one material.
+struct Grupo {
+  std::vector<int> linhas;  // in the statement's order
+};
+
 // The pivot of the statement's rows: a data set row per material row, in the
-// list's order, and each proposal row's values in its slot's columns.
+// list's order, each proposal row's values in its slot's columns, and the
+// figures over the slots.
 ResultTable pivota(ResultTable&& plana, int numSlots) {
   if (int(plana.columns.size()) != kNumPlanas)
     throw db::DbError(QStringLiteral("Q_Material: %1 columns read, %2 expected")
@@ -248,43 +313,118 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
     }
   const int largura = int(out.columns.size());
 
-  // A material with proposal rows starts with every slot neutral; one without
-  // has no slot values at all.
-  QVector<QVariant> neutros(kPorSlot);
-  for (int c = 0; c < kNumColunas; ++c)
-    if (kColunas[c].neutro) neutros[c] = QVariant(0.0);
-
-  std::vector<std::pair<qlonglong, QVector<QVariant>>> materiais;
-  std::vector<const QVector<QVariant>*> propostas;
-  for (const QVector<QVariant>& linha : plana.rows) {
-    if (linha[kTipo].toInt() != 0) {
-      propostas.push_back(&linha);
-      continue;
+  std::vector<std::pair<qlonglong, int>> materiais;  // place in the list, row
+  QHash<QString, Grupo> propostas;
+  QHash<QString, int> conversoes;  // material + '\n' + unit -> row
+  for (int i = 0; i < int(plana.rows.size()); ++i) {
+    const QVector<QVariant>& linha = plana.rows[size_t(i)];
+    const QString material = linha[kPrimeiraMaterial].toString();
+    switch (linha[kTipo].toInt()) {
+      case kLinhaMaterial: materiais.emplace_back(linha[kPosicao].toLongLong(), i); break;
+      case kLinhaProposta: propostas[material].linhas.push_back(i); break;
+      case kLinhaConversao: conversoes.insert(material + u'\n' + linha[kUnidade].toString(), i); break;
+      default: break;
     }
+  }
+  std::sort(materiais.begin(), materiais.end());
+
+  const Valor zero = Valor::de(db::Numeric());
+  auto naFaixa = [numSlots](const QVariant& ordem) {
+    return !ordem.isNull() && ordem.toInt() >= 1 && ordem.toInt() <= numSlots;
+  };
+
+  Valor totalMenor = zero;
+  qlonglong itensBrc = 0;
+  out.rows.reserve(materiais.size());
+  for (const auto& [posicao, origem] : materiais) {
+    Q_UNUSED(posicao);
+    const QVector<QVariant>& m = plana.rows[size_t(origem)];
     QVector<QVariant> row;
     row.reserve(largura);
-    for (int c = 0; c < kNumMaterial; ++c) row << linha[kPrimeiraMaterial + c];
+    for (int c = 0; c < kNumMaterial; ++c) row << m[kPrimeiraMaterial + c];
     row.resize(largura);
-    if (!linha[kLinhas].isNull())
-      for (int n = 0; n < numSlots; ++n) std::copy(neutros.begin(), neutros.end(), row.begin() + kNumMaterial + n * kPorSlot);
-    materiais.emplace_back(linha[kPosicao].toLongLong(), std::move(row));
-  }
-  std::sort(materiais.begin(), materiais.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+    const QString material = m[kPrimeiraMaterial].toString();
+    const std::vector<int> linhas = propostas.value(material).linhas;
+    const bool varias = linhas.size() > 1;
 
-  QHash<QString, int> linhaDoMaterial;
-  linhaDoMaterial.reserve(int(materiais.size()));
-  out.rows.reserve(materiais.size());
-  for (auto& m : materiais) {
-    linhaDoMaterial.insert(m.second[0].toString(), int(out.rows.size()));
-    out.rows.push_back(std::move(m.second));
+    // Each proposal row's compared amount, the lowest one over the slots
+    // (0 never counts, and beside other rows neither does a value below 0),
+    // the first winning slot and the purchase unit (the first unit given, in
+    // slot order).
+    std::vector<Valor> comparados(linhas.size());
+    Valor menor;
+    int vencedor = 0;
+    const QVector<QVariant>* primeiraUnidade = nullptr;
+    auto antes = [](const QVector<QVariant>& a, const QVector<QVariant>& b) {
+      if (a[kOrdem].isNull() != b[kOrdem].isNull()) return b[kOrdem].isNull();
+      if (a[kOrdem].toInt() != b[kOrdem].toInt()) return a[kOrdem].toInt() < b[kOrdem].toInt();
+      return a[kIdLinha].toDouble() < b[kIdLinha].toDouble();
+    };
+    for (size_t k = 0; k < linhas.size(); ++k) {
+      const int r = linhas[k];
+      const QVector<QVariant>& p = plana.rows[size_t(r)];
+      comparados[k] = convertido(Valor::lido(plana, r, kPrimeiraCelula + kValorTotal),
+                                 Valor::lido(plana, r, kFator), p[kConverte].toInt() == 1);
+      const QString unidade = p[kPrimeiraCelula].toString();
+      if (!unidadeNormal(unidade).isEmpty() && (!primeiraUnidade || antes(p, *primeiraUnidade))) primeiraUnidade = &p;
+      if (!naFaixa(p[kOrdem])) continue;
+      const int ordem = p[kOrdem].toInt();
+      if (p[kPrimeiraCelula + kVencedorSlot].toDouble() == 1 && (vencedor == 0 || ordem < vencedor)) vencedor = ordem;
+      const Valor& v = comparados[k];
+      if (v.nulo || (varias ? v.sinal() <= 0 : v.sinal() == 0)) continue;
+      if (menor.nulo || v.compara(menor) < 0) menor = v;
+    }
+    if (menor.nulo) menor = zero;
+
+    // The unit and the quantity in it: the one of the purchase unit when the
+    // proposal rows give it, else the statement's.
+    if (primeiraUnidade) {
+      const QString unidade = (*primeiraUnidade)[kPrimeiraCelula].toString();
+      row[kUnidadeMaterial] = unidade;
+      const QString estoque = m[kUnidade].toString();
+      const auto conversao = conversoes.constFind(material + u'\n' + unidadeNormal(unidade));
+      row[kQtdeConvertida] = !m[kUnidade].isNull() && unidadeNormal(estoque) != unidadeNormal(unidade) &&
+                                     conversao != conversoes.constEnd()
+                                 ? plana.rows[size_t(*conversao)][kPrimeiraMaterial + kQtdeConvertida]
+                                 : m[kPrimeiraMaterial + kQtdeSolicitacao];
+    }
+    row[kVencedor] = qlonglong(vencedor);
+    row[kMenorValor] = menor.variant();
+    totalMenor = opera(
+        totalMenor, menor, [](const db::Numeric& a, const db::Numeric& b) { return a.plus(b); },
+        [](double a, double b) { return a + b; });
+    if (!m[kPrimeiraMaterial + kBrc].isNull()) ++itensBrc;
+
+    // A material with proposal rows starts with every slot neutral; one
+    // without has no slot values at all.
+    if (!linhas.empty())
+      for (int n = 0; n < numSlots; ++n)
+        for (int c = 0; c < kNumColunas; ++c)
+          if (kColunas[c].neutro) row[kNumMaterial + n * kPorSlot + c] = QVariant(0.0);
+    for (size_t k = 0; k < linhas.size(); ++k) {
+      const QVector<QVariant>& p = plana.rows[size_t(linhas[k])];
+      if (!naFaixa(p[kOrdem])) continue;
+      const int base = kNumMaterial + (p[kOrdem].toInt() - 1) * kPorSlot;
+      for (int c = 0; c < kNumColunas; ++c) {
+        QVariant v = p[kPrimeiraCelula + c];
+        // Beside other rows a numeric value never goes below 0.
+        if (kColunas[c].neutro && varias && (v.isNull() || v.toDouble() < 0)) v = QVariant(0.0);
+        row[base + c] = v;
+      }
+      row[base + kTipoImposto] = p[kPrimeiraCelula + kTipoImposto].toString() == QLatin1String("P")
+                                     ? QStringLiteral("%")
+                                     : QStringLiteral("$");
+      Valor t = comparados[k];
+      if (varias && (t.nulo || t.sinal() < 0)) t = zero;
+      if (Valor::lido(plana, linhas[k], kFator).nulo) t = {};
+      row[base + kConvertido] = t.variant();
+      row[base + kNumColunas] = percentual(t, menor).variant();
+    }
+    out.rows.push_back(std::move(row));
   }
-  for (const QVector<QVariant>* linha : propostas) {
-    const int slot = (*linha)[kOrdem].toInt();
-    const auto it = linhaDoMaterial.constFind((*linha)[kPrimeiraMaterial].toString());
-    if (slot < 1 || slot > numSlots || it == linhaDoMaterial.constEnd()) continue;
-    std::copy(linha->begin() + kPrimeiraCelula, linha->end(),
-              out.rows[size_t(*it)].begin() + kNumMaterial + (slot - 1) * kPorSlot);
+  for (QVector<QVariant>& row : out.rows) {
+    row[kTotalMenor] = totalMenor.variant();
+    row[kItensBrc] = itensBrc;
   }
   return out;
 }
@@ -314,9 +454,19 @@ QString ExpressaoPercentualMenorValor(const QString& total, const QString& menor
 
 QStringList MontaConsultaMateriais(int numSlots) {
   numSlots = qMax(0, numSlots);
-  const QString sql = participantes(numSlots) + u'\n' + resumo(numSlots) + u'\n' + material() + u'\n' +
-                      linhasMaterial() + QStringLiteral("\nUNION ALL\n") + linhasProposta(numSlots);
+  const QString sql = participantes(numSlots) + u'\n' + material() + u'\n' + linhasMaterial() +
+                      QStringLiteral("\nUNION ALL\n") + linhasConversao() + QStringLiteral("\nUNION ALL\n") +
+                      linhasProposta();
   return sql.split(u'\n');
+}
+
+QVariant PercentualMenorValor(const QString& total, const QString& menor) {
+  auto valor = [](const QString& texto) {
+    if (texto.isNull()) return Valor();
+    const auto n = db::Numeric::parse(texto.toStdString());
+    return n ? Valor::de(*n) : Valor::de(texto.toDouble());
+  };
+  return percentual(valor(total), valor(menor)).variant();
 }
 
 void PreparaConsultaMateriais(db::Query& q, int numSlots) {

@@ -4,17 +4,21 @@
 // (participant `ORDEM` 1..N), the lowest converted total per material
 // ("Valor Ideal") and each slot's deviation from it.
 //
-// The server returns the rows flat, in one pass over the quotation's proposal
-// rows: a row per requested material (the requests summed per material, the
-// purchase unit, the first winning slot, the lowest converted total, the last
-// purchase, the totals over the list and the material's place in it) and a row
-// per proposal row of a slot (its values as the slot shows them and its
-// deviation). The query's result shaper (Query::setResultShaper) turns them
-// into the pivot: a data set row per material in the list's order, with the
-// slot columns "name_n". A slot whose participant has no row for a material
-// that has rows shows 0 (empty for texts); a material without any proposal row
-// shows no slot values at all. The text does not grow with N (N appears only
-// as the highest slot number).
+// The server returns the rows flat and as stored, in one pass over the
+// quotation's proposal rows: a row per requested material (the requests summed
+// per material, the unit and quantity when no proposal row gives the purchase
+// unit, the last purchase, the material's place in the list), a row per unit
+// of conversion of a requested material (the requests in that unit), and
+// every proposal row of the quotation with its participant's slot and
+// conversion factor. The query's result shaper (Query::setResultShaper) makes
+// the pivot in the client: a data set row per material in the list's order,
+// with the slot columns "name_n", the purchase unit (the first one the slots
+// give), the compared amounts, the lowest one, the first winning slot and the
+// deviations, computed with the server's numeric rules (db::Numeric) so that
+// every value is the one the server would give. A slot whose participant has
+// no row for a material that has rows shows 0 (empty for texts); a material
+// without any proposal row shows no slot values at all. The text is the same
+// for any number of slots N > 0: the slots are placed by the shaper.
 //
 // Parameters: `ano_processo`, `numero_processo`, and when N > 0 `data_base`
 // (the process's opening date, the reference date of every conversion) and
@@ -23,6 +27,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace morva::db {
 class Query;
@@ -66,11 +71,13 @@ void LigaConsultaMateriais(db::Query& q, int numSlots, int anoProcesso, qlonglon
 // of the quotation `:id_cotacao_compra` use one currency, else "S".
 QStringList SqlVerificaConversao();
 
-// Pieces of the pivot's text, for those that compute the same figures.
-//
 // The deviation of a converted total from the lowest one, in percent: NULL when
 // the total is 0; 0 when equal; (total - menor) * 100 / menor above;
-// -(100 - total * 100 / menor) below. `total` and `menor` are SQL expressions.
+// -(100 - total * 100 / menor) below.
+// As an SQL expression over the expressions `total` and `menor`:
 QString ExpressaoPercentualMenorValor(const QString& total, const QString& menor);
+// As the pivot computes it, from the server's text of each value (a null
+// QString for NULL): the very value the expression gives.
+QVariant PercentualMenorValor(const QString& total, const QString& menor);
 
 }  // namespace morva::quotation

@@ -166,17 +166,13 @@ void TestMaterialPivot::statementShape() {
   QVERIFY2(sql.startsWith(inicio), qPrintable(sql.left(60)));
   const QStringList nomes = db::parseSql(sql).paramNames;
   QCOMPARE(QSet<QString>(nomes.begin(), nomes.end()), QSet<QString>(parametros.begin(), parametros.end()));
-  QCOMPARE(sql.contains(QStringLiteral("BETWEEN 1 AND %1").arg(n)), true);
 }
 
-// The text does not grow with the slots: N appears only as the highest slot
-// number (so 10 to 99 slots carry one more digit in each of its places).
+// The text does not grow with the slots: it is the same for any number of
+// them (the slots are placed in the client).
 void TestMaterialPivot::textDoesNotGrowWithSlots() {
-  auto len = [](int n) { return qsizetype(MontaConsultaMateriais(n).join(u'\n').size()); };
-  for (int n = 2; n <= 9; ++n) QCOMPARE(len(n), len(1));
-  const qsizetype digitos = len(10) - len(9);
-  QVERIFY(digitos > 0 && digitos < 10);
-  for (int n = 11; n <= 24; ++n) QCOMPARE(len(n), len(10));
+  const QStringList um = MontaConsultaMateriais(1);
+  for (int n = 2; n <= 40; ++n) QCOMPARE(MontaConsultaMateriais(n), um);
 }
 
 void TestMaterialPivot::processWithoutParticipants() {
@@ -336,6 +332,9 @@ void TestMaterialPivot::deviationExpression_data() {
   QTest::newRow("below") << "80" << "100" << QVariant(-20.0);
   QTest::newRow("below, fraction") << "25" << "40" << QVariant(-37.5);
   QTest::newRow("no lowest") << "10" << "0" << QVariant();
+  QTest::newRow("below, no lowest") << "-10" << "0" << QVariant();
+  QTest::newRow("repeating fraction") << "10.00" << "3.00" << QVariant((10.0 - 3) * 100 / 3);
+  QTest::newRow("below, repeating fraction") << "1.00" << "3.00" << QVariant(-(100 - 100.0 / 3));
 }
 
 void TestMaterialPivot::deviationExpression() {
@@ -353,6 +352,9 @@ void TestMaterialPivot::deviationExpression() {
   const db::Field& p = q.fieldByName(QStringLiteral("percentual"));
   QCOMPARE(p.isNull(), esperado.isNull());
   if (!esperado.isNull()) QCOMPARE(p.asFloat(), esperado.toDouble());
+  // The pivot's own computation gives the same.
+  const QString semValor;
+  QCOMPARE(PercentualMenorValor(total == QLatin1String("NULL") ? semValor : total, menor), p.value());
 }
 
 void TestMaterialPivot::winnerIsFirstWinningSlot() {

@@ -1,0 +1,112 @@
+// Decimal arithmetic in the client against the server's numeric type: every
+// operation gives the very text the server gives, over pairs of values of
+// many scales, signs and sizes (so the decoded doubles are the same too).
+#include <QtTest>
+
+#include "platform/db/Numeric.h"
+#include "platform/db/Query.h"
+#include "tests/common/TestDatabase.h"
+
+using morva::db::Numeric;
+
+class TestDbNumeric : public QObject {
+  Q_OBJECT
+private slots:
+  void parseAndWrite_data();
+  void parseAndWrite();
+  void operationsMatchTheServer();
+  void digitsBeyondRangeGiveNoValue();
+};
+
+void TestDbNumeric::parseAndWrite_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("written");  // empty: no value
+  QTest::newRow("integer") << "40" << "40";
+  QTest::newRow("scale kept") << "55.50" << "55.50";
+  QTest::newRow("negative fraction") << "-0.05" << "-0.05";
+  QTest::newRow("negative zero") << "-0.00" << "0.00";
+  QTest::newRow("leading zeros") << "007.1" << "7.1";
+  QTest::newRow("not a number") << "NaN" << "";
+  QTest::newRow("exponent") << "1e5" << "";
+  QTest::newRow("empty") << "" << "";
+  QTest::newRow("38 digits") << "12345678901234567890123456789012345678" << "12345678901234567890123456789012345678";
+  QTest::newRow("39 digits") << "123456789012345678901234567890123456789" << "";
+}
+
+void TestDbNumeric::parseAndWrite() {
+  QFETCH(QString, text);
+  QFETCH(QString, written);
+  const auto n = Numeric::parse(text.toStdString());
+  QCOMPARE(n.has_value(), !written.isEmpty());
+  if (n) QCOMPARE(QString::fromStdString(n->toString()), written);
+}
+
+void TestDbNumeric::operationsMatchTheServer() {
+  MORVA_TEST_DATABASE(db);
+  const QStringList valores = {
+      "0", "1", "-1", "0.5", "3.25", "40", "40.00", "55.50", "100", "-2", "13", "7", "0.333",
+      "0.0001", "5.12345678", "99999.99", "1234567.89", "1000000000000.01", "12.345678901234", "-0.05",
+      "9999", "10000", "0.9999", "2.5", "-7.125", "33.3333333333333333", "0.00000001", "81.01",
+  };
+  QStringList literais;
+  for (const QString& v : valores) literais << QStringLiteral("'%1'").arg(v);
+  const QString lista = QStringLiteral("ARRAY[%1]").arg(literais.join(u','));
+  auto conn = db.connect();
+  morva::db::Query q;
+  q.setConnection(conn.get());
+  q.setSqlText(QStringLiteral(
+      "SELECT x.ta, x.tb, CAST(x.a * x.b AS text), CAST(ROUND(x.a * x.b, 2) AS text), CAST(x.a + x.b AS text), "
+      "CAST(x.a - x.b AS text), CASE WHEN x.b <> 0 THEN CAST(x.a / x.b AS text) END, "
+      "CASE WHEN x.b <> 0 THEN CAST((x.a - x.b) * 100 / x.b AS text) END, "
+      "CASE WHEN x.b <> 0 THEN CAST(-(100 - x.a * 100 / x.b) AS text) END, "
+      "CASE WHEN x.a < x.b THEN -1 WHEN x.a > x.b THEN 1 ELSE 0 END "
+      "FROM (SELECT ta, tb, CAST(ta AS numeric) AS a, CAST(tb AS numeric) AS b "
+      "FROM unnest(%1) ta CROSS JOIN unnest(%1) tb) x")
+                   .arg(lista));
+  q.open();
+  QCOMPARE(q.recordCount(), int(valores.size() * valores.size()));
+  const auto cem = Numeric::integer(100);
+  auto texto = [](const std::optional<Numeric>& n) {
+    return n ? QString::fromStdString(n->toString()) : QStringLiteral("<none>");
+  };
+  int divisoes = 0;
+  for (q.first(); !q.eof(); q.next()) {
+    const QString ta = q.field(0).asString(), tb = q.field(1).asString();
+    const auto a = Numeric::parse(ta.toStdString()), b = Numeric::parse(tb.toStdString());
+    QVERIFY(a && b);
+    const QString caso = ta + u' ' + tb;
+    QCOMPARE(texto(a->times(*b)) + u' ' + caso, q.field(2).asString() + u' ' + caso);
+    const auto produto = a->times(*b);
+    QCOMPARE(texto(produto->rounded(2)) + u' ' + caso, q.field(3).asString() + u' ' + caso);
+    QCOMPARE(texto(a->plus(*b)) + u' ' + caso, q.field(4).asString() + u' ' + caso);
+    QCOMPARE(texto(a->minus(*b)) + u' ' + caso, q.field(5).asString() + u' ' + caso);
+    QCOMPARE(a->compare(*b), q.field(9).asInteger());
+    if (b->isZero()) {
+      QVERIFY(!a->dividedBy(*b));
+      continue;
+    }
+    ++divisoes;
+    QCOMPARE(texto(a->dividedBy(*b)) + u' ' + caso, q.field(6).asString() + u' ' + caso);
+    const auto desvio = a->minus(*b)->times(cem)->dividedBy(*b);
+    QCOMPARE(texto(desvio) + u' ' + caso, q.field(7).asString() + u' ' + caso);
+    const auto abaixo = cem.minus(*a->times(cem)->dividedBy(*b));
+    QCOMPARE(texto(abaixo ? std::optional(abaixo->negated()) : std::nullopt) + u' ' + caso,
+             q.field(8).asString() + u' ' + caso);
+    // What a client decodes from the server's text.
+    QCOMPARE(desvio->toDouble(), q.field(7).asFloat());
+  }
+  QVERIFY(divisoes > 700);
+}
+
+void TestDbNumeric::digitsBeyondRangeGiveNoValue() {
+  const auto grande = Numeric::parse("12345678901234567890.123456789");
+  QVERIFY(grande);
+  QVERIFY(!grande->times(*grande));
+  QVERIFY(!grande->plus(*Numeric::parse("0.000000000000000000001")));
+  QCOMPARE(QString::fromStdString(grande->rounded(2)->toString()), QStringLiteral("12345678901234567890.12"));
+  QCOMPARE(QString::fromStdString(Numeric::parse("-2.345")->rounded(2)->toString()), QStringLiteral("-2.35"));
+  QCOMPARE(QString::fromStdString(Numeric::parse("0.004")->rounded(2)->toString()), QStringLiteral("0.00"));
+}
+
+QTEST_GUILESS_MAIN(TestDbNumeric)
+#include "tst_db_numeric.moc"
