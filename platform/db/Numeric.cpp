@@ -197,6 +197,12 @@ std::string Numeric::toString() const {
 }
 
 double Numeric::toDouble() const {
+  // Both exact in a double: their quotient is the double nearest the value,
+  // as the text read back gives it.
+  if (m_mag < (u128(1) << 53) && m_scale <= 22) {
+    const double v = double(m_mag) / double(pow10(m_scale));
+    return isNegative() ? -v : v;
+  }
   const std::string s = toString();
   double v = 0;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), v);

@@ -339,12 +339,23 @@ void Query::open() {
     return;
   }
 
-  ResultTable lida = readResult(r.get(), conn.dateStyle());
+  ResultTable lida;
+  if (m_shaperDecodes) lida = readResult(r.get(), conn.dateStyle());
+  else lida.columns = readColumns(r.get());
   const PGresult* servidor = r.get();
+  const QByteArray dateStyle = conn.dateStyle();
+  std::vector<pg::Oid> oids;
+  for (const ResultTable::Column& col : lida.columns) oids.push_back(col.oid);
+  lida.serverRows = PQntuples(servidor);
+  lida.value = [servidor, &oids, &dateStyle](int row, int column) {
+    return decodeValue(servidor, row, column, oids[size_t(column)], dateStyle);
+  };
   lida.text = [servidor](int row, int column) {
     return std::string_view(PQgetvalue(servidor, row, column), size_t(PQgetlength(servidor, row, column)));
   };
   ResultTable table = m_shaper(std::move(lida));
+  table.value = nullptr;
+  table.text = nullptr;
   const int nf = int(table.columns.size());
   for (const QVector<QVariant>& values : table.rows)
     if (values.size() != nf)

@@ -36,8 +36,12 @@ struct ResultTable {
   };
   std::vector<Column> columns;
   std::vector<QVector<QVariant>> rows;
-  // The server's own text of a value of `rows` (empty for NULL), for a shaper
-  // that computes with exact decimals; valid only while the shaper runs.
+  // What the server sent, while the shaper runs (these are valid only then):
+  // its number of rows, a value decoded, and its own text of a value (empty
+  // for NULL) for a shaper that computes with exact decimals. A shaper set to
+  // read values itself gets `rows` empty and decodes only what it uses.
+  int serverRows = 0;
+  std::function<QVariant(int row, int column)> value;
   std::function<std::string_view(int row, int column)> text;
 };
 // Turns the rows the server returned into the data set's columns and rows
@@ -104,7 +108,12 @@ public:
   // Set before open(): what the server returns passes through `shaper`, whose
   // table becomes the data set (its rows as read, for cancelUpdates() too).
   // An empty shaper takes the server's rows as they are.
-  void setResultShaper(ResultShaper shaper) { m_shaper = std::move(shaper); }
+  // With `decodeRows` false the shaper gets no decoded rows and reads the
+  // values it needs through ResultTable::value / text.
+  void setResultShaper(ResultShaper shaper, bool decodeRows = true) {
+    m_shaper = std::move(shaper);
+    m_shaperDecodes = decodeRows;
+  }
   // Opens with the field layout of an open query and a copy of the given rows
   // of it (0-based, in that order), as if its own statement had read them:
   // one statement can fill several data sets. The rows belong to this query
@@ -272,6 +281,7 @@ private:
 
   QString m_databaseName;
   ResultShaper m_shaper;
+  bool m_shaperDecodes = true;
   QPointer<Connection> m_connection;
   QPointer<Connection> m_registeredOn;
   QPointer<Connection> m_prefetchedOn;

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <algorithm>
 #include <iterator>
@@ -227,11 +230,6 @@ struct Valor {
 
   static Valor de(const db::Numeric& n) { return {false, n, n.toDouble()}; }
   static Valor de(double d) { return {false, std::nullopt, d}; }
-  static Valor lido(const ResultTable& t, int row, int col) {
-    if (t.rows[size_t(row)][col].isNull()) return {};
-    if (auto n = db::Numeric::parse(t.text(row, col))) return de(*n);
-    return de(t.rows[size_t(row)][col].toDouble());
-  }
   int compara(const Valor& b) const {
     if (exato && b.exato) return exato->compare(*b.exato);
     return aprox < b.aprox ? -1 : aprox > b.aprox ? 1 : 0;
@@ -290,14 +288,9 @@ QString unidadeNormal(const QString& u) {
   return u.mid(i, j - i).toUpper();
 }
 
-// The proposal rows of one material.
-struct Grupo {
-  std::vector<int> linhas;  // in the statement's order
-};
-
 // The pivot of the statement's rows: a data set row per material row, in the
 // list's order, each proposal row's values in its slot's columns, and the
-// figures over the slots.
+// figures over the slots. Values are decoded as they are used.
 ResultTable pivota(ResultTable&& plana, int numSlots) {
   if (int(plana.columns.size()) != kNumPlanas)
     throw db::DbError(QStringLiteral("Q_Material: %1 columns read, %2 expected")
@@ -312,64 +305,90 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
       out.columns.push_back(col);
     }
   const int largura = int(out.columns.size());
+  auto texto = [&plana](int r, int c) { return plana.text(r, c); };
+  auto valor = [&plana](int r, int c) { return plana.value(r, c); };
+  auto nulo = [&plana](int r, int c) { return plana.text(r, c).empty() && plana.value(r, c).isNull(); };
+  auto lido = [&](int r, int c) -> Valor {
+    const std::string_view t = texto(r, c);
+    if (t.empty()) return {};
+    if (auto n = db::Numeric::parse(t)) return Valor::de(*n);
+    return Valor::de(valor(r, c).toDouble());
+  };
 
+  // A proposal row: its slot (0 when none) and key, for the order of the slots.
+  struct Proposta {
+    int linha;
+    int ordem;
+    bool semOrdem;
+    double id;
+  };
   std::vector<std::pair<qlonglong, int>> materiais;  // place in the list, row
-  QHash<QString, Grupo> propostas;
-  QHash<QString, int> conversoes;  // material + '\n' + unit -> row
-  for (int i = 0; i < int(plana.rows.size()); ++i) {
-    const QVector<QVariant>& linha = plana.rows[size_t(i)];
-    const QString material = linha[kPrimeiraMaterial].toString();
-    switch (linha[kTipo].toInt()) {
-      case kLinhaMaterial: materiais.emplace_back(linha[kPosicao].toLongLong(), i); break;
-      case kLinhaProposta: propostas[material].linhas.push_back(i); break;
-      case kLinhaConversao: conversoes.insert(material + u'\n' + linha[kUnidade].toString(), i); break;
-      default: break;
+  std::unordered_map<std::string_view, std::vector<Proposta>> propostas;
+  std::unordered_map<std::string, int> conversoes;  // material + '\n' + unit -> row
+  for (int i = 0; i < plana.serverRows; ++i) {
+    const std::string_view material = texto(i, kPrimeiraMaterial);
+    const std::string_view tipo = texto(i, kTipo);
+    if (tipo == "0") {
+      materiais.emplace_back(valor(i, kPosicao).toLongLong(), i);
+    } else if (tipo == "1") {
+      const std::string_view ordem = texto(i, kOrdem);
+      propostas[material].push_back({i, ordem.empty() ? 0 : valor(i, kOrdem).toInt(), ordem.empty(),
+                                     valor(i, kIdLinha).toDouble()});
+    } else if (tipo == "2") {
+      conversoes.emplace(std::string(material) + '\n' + std::string(texto(i, kUnidade)), i);
     }
   }
   std::sort(materiais.begin(), materiais.end());
 
   const Valor zero = Valor::de(db::Numeric());
-  auto naFaixa = [numSlots](const QVariant& ordem) {
-    return !ordem.isNull() && ordem.toInt() >= 1 && ordem.toInt() <= numSlots;
+  auto naFaixa = [numSlots](const Proposta& p) { return !p.semOrdem && p.ordem >= 1 && p.ordem <= numSlots; };
+  // The order of the slots: by slot (none last), then by key.
+  auto antes = [](const Proposta& a, const Proposta& b) {
+    if (a.semOrdem != b.semOrdem) return b.semOrdem;
+    if (a.ordem != b.ordem) return a.ordem < b.ordem;
+    return a.id < b.id;
+  };
+  std::unordered_map<std::string_view, Valor> fatores;  // one parse per participant's factor
+  auto fatorDe = [&](int r) -> const Valor& {
+    const std::string_view t = texto(r, kFator);
+    auto it = fatores.find(t);
+    if (it == fatores.end()) it = fatores.emplace(t, lido(r, kFator)).first;
+    return it->second;
   };
 
   Valor totalMenor = zero;
   qlonglong itensBrc = 0;
   out.rows.reserve(materiais.size());
-  for (const auto& [posicao, origem] : materiais) {
+  std::vector<Valor> comparados;
+  for (const auto& [posicao, m] : materiais) {
     Q_UNUSED(posicao);
-    const QVector<QVariant>& m = plana.rows[size_t(origem)];
-    QVector<QVariant> row;
-    row.reserve(largura);
-    for (int c = 0; c < kNumMaterial; ++c) row << m[kPrimeiraMaterial + c];
-    row.resize(largura);
-    const QString material = m[kPrimeiraMaterial].toString();
-    const std::vector<int> linhas = propostas.value(material).linhas;
+    QVector<QVariant> row(largura);
+    for (int c = 0; c < kNumMaterial; ++c) row[c] = valor(m, kPrimeiraMaterial + c);
+    const std::string_view material = texto(m, kPrimeiraMaterial);
+    const auto grupo = propostas.find(material);
+    static const std::vector<Proposta> nenhuma;
+    const std::vector<Proposta>& linhas = grupo == propostas.end() ? nenhuma : grupo->second;
     const bool varias = linhas.size() > 1;
 
     // Each proposal row's compared amount, the lowest one over the slots
     // (0 never counts, and beside other rows neither does a value below 0),
     // the first winning slot and the purchase unit (the first unit given, in
     // slot order).
-    std::vector<Valor> comparados(linhas.size());
+    comparados.assign(linhas.size(), Valor());
     Valor menor;
     int vencedor = 0;
-    const QVector<QVariant>* primeiraUnidade = nullptr;
-    auto antes = [](const QVector<QVariant>& a, const QVector<QVariant>& b) {
-      if (a[kOrdem].isNull() != b[kOrdem].isNull()) return b[kOrdem].isNull();
-      if (a[kOrdem].toInt() != b[kOrdem].toInt()) return a[kOrdem].toInt() < b[kOrdem].toInt();
-      return a[kIdLinha].toDouble() < b[kIdLinha].toDouble();
-    };
+    const Proposta* primeiraUnidade = nullptr;
     for (size_t k = 0; k < linhas.size(); ++k) {
-      const int r = linhas[k];
-      const QVector<QVariant>& p = plana.rows[size_t(r)];
-      comparados[k] = convertido(Valor::lido(plana, r, kPrimeiraCelula + kValorTotal),
-                                 Valor::lido(plana, r, kFator), p[kConverte].toInt() == 1);
-      const QString unidade = p[kPrimeiraCelula].toString();
-      if (!unidadeNormal(unidade).isEmpty() && (!primeiraUnidade || antes(p, *primeiraUnidade))) primeiraUnidade = &p;
-      if (!naFaixa(p[kOrdem])) continue;
-      const int ordem = p[kOrdem].toInt();
-      if (p[kPrimeiraCelula + kVencedorSlot].toDouble() == 1 && (vencedor == 0 || ordem < vencedor)) vencedor = ordem;
+      const Proposta& p = linhas[k];
+      const int r = p.linha;
+      comparados[k] = convertido(lido(r, kPrimeiraCelula + kValorTotal), fatorDe(r), texto(r, kConverte) == "1");
+      const std::string_view unidade = texto(r, kPrimeiraCelula);
+      if (unidade.find_first_not_of(' ') != std::string_view::npos &&
+          (!primeiraUnidade || antes(p, *primeiraUnidade)))
+        primeiraUnidade = &p;
+      if (!naFaixa(p)) continue;
+      if ((vencedor == 0 || p.ordem < vencedor) && valor(r, kPrimeiraCelula + kVencedorSlot).toDouble() == 1)
+        vencedor = p.ordem;
       const Valor& v = comparados[k];
       if (v.nulo || (varias ? v.sinal() <= 0 : v.sinal() == 0)) continue;
       if (menor.nulo || v.compara(menor) < 0) menor = v;
@@ -379,21 +398,22 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
     // The unit and the quantity in it: the one of the purchase unit when the
     // proposal rows give it, else the statement's.
     if (primeiraUnidade) {
-      const QString unidade = (*primeiraUnidade)[kPrimeiraCelula].toString();
+      const QString unidade = valor(primeiraUnidade->linha, kPrimeiraCelula).toString();
       row[kUnidadeMaterial] = unidade;
-      const QString estoque = m[kUnidade].toString();
-      const auto conversao = conversoes.constFind(material + u'\n' + unidadeNormal(unidade));
-      row[kQtdeConvertida] = !m[kUnidade].isNull() && unidadeNormal(estoque) != unidadeNormal(unidade) &&
-                                     conversao != conversoes.constEnd()
-                                 ? plana.rows[size_t(*conversao)][kPrimeiraMaterial + kQtdeConvertida]
-                                 : m[kPrimeiraMaterial + kQtdeSolicitacao];
+      const QString normal = unidadeNormal(unidade);
+      const auto conversao = conversoes.find(std::string(material) + '\n' + normal.toStdString());
+      if (!nulo(m, kUnidade) && unidadeNormal(valor(m, kUnidade).toString()) != normal &&
+          conversao != conversoes.end())
+        row[kQtdeConvertida] = valor(conversao->second, kPrimeiraMaterial + kQtdeConvertida);
+      else
+        row[kQtdeConvertida] = row[kQtdeSolicitacao];
     }
     row[kVencedor] = qlonglong(vencedor);
     row[kMenorValor] = menor.variant();
     totalMenor = opera(
         totalMenor, menor, [](const db::Numeric& a, const db::Numeric& b) { return a.plus(b); },
         [](double a, double b) { return a + b; });
-    if (!m[kPrimeiraMaterial + kBrc].isNull()) ++itensBrc;
+    if (!row[kBrc].isNull()) ++itensBrc;
 
     // A material with proposal rows starts with every slot neutral; one
     // without has no slot values at all.
@@ -402,28 +422,30 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
         for (int c = 0; c < kNumColunas; ++c)
           if (kColunas[c].neutro) row[kNumMaterial + n * kPorSlot + c] = QVariant(0.0);
     for (size_t k = 0; k < linhas.size(); ++k) {
-      const QVector<QVariant>& p = plana.rows[size_t(linhas[k])];
-      if (!naFaixa(p[kOrdem])) continue;
-      const int base = kNumMaterial + (p[kOrdem].toInt() - 1) * kPorSlot;
+      const Proposta& p = linhas[k];
+      if (!naFaixa(p)) continue;
+      const int r = p.linha;
+      const int base = kNumMaterial + (p.ordem - 1) * kPorSlot;
       for (int c = 0; c < kNumColunas; ++c) {
-        QVariant v = p[kPrimeiraCelula + c];
+        if (c == kConvertido || c == kTipoImposto) continue;
+        QVariant v = valor(r, kPrimeiraCelula + c);
         // Beside other rows a numeric value never goes below 0.
         if (kColunas[c].neutro && varias && (v.isNull() || v.toDouble() < 0)) v = QVariant(0.0);
-        row[base + c] = v;
+        row[base + c] = std::move(v);
       }
-      row[base + kTipoImposto] = p[kPrimeiraCelula + kTipoImposto].toString() == QLatin1String("P")
-                                     ? QStringLiteral("%")
-                                     : QStringLiteral("$");
+      row[base + kTipoImposto] =
+          texto(r, kPrimeiraCelula + kTipoImposto) == "P" ? QStringLiteral("%") : QStringLiteral("$");
       Valor t = comparados[k];
       if (varias && (t.nulo || t.sinal() < 0)) t = zero;
-      if (Valor::lido(plana, linhas[k], kFator).nulo) t = {};
+      if (fatorDe(r).nulo) t = {};
       row[base + kConvertido] = t.variant();
       row[base + kNumColunas] = percentual(t, menor).variant();
     }
     out.rows.push_back(std::move(row));
   }
+  const QVariant total = totalMenor.variant();
   for (QVector<QVariant>& row : out.rows) {
-    row[kTotalMenor] = totalMenor.variant();
+    row[kTotalMenor] = total;
     row[kItensBrc] = itensBrc;
   }
   return out;
@@ -473,7 +495,8 @@ void PreparaConsultaMateriais(db::Query& q, int numSlots) {
   numSlots = qMax(0, numSlots);
   q.close();
   q.setSql(MontaConsultaMateriais(numSlots));
-  q.setResultShaper([numSlots](ResultTable&& plana) { return pivota(std::move(plana), numSlots); });
+  q.setResultShaper([numSlots](ResultTable&& plana) { return pivota(std::move(plana), numSlots); },
+                    /*decodeRows=*/false);
 }
 
 void AbreConsultaMateriais(db::Query& q, int numSlots, int anoProcesso, qlonglong numeroProcesso,
