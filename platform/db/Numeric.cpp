@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <cstdlib>
 
 namespace morva::db {
@@ -172,11 +174,24 @@ std::optional<Numeric> Numeric::dividedBy(const Numeric& b) const {
   }
   if (divisor > ~u128(0) / 10) return std::nullopt;
   u128 q = m_mag / divisor, rem = m_mag % divisor;
-  for (int i = 0; i < k; ++i) {
-    rem *= 10;
-    if (mulOverflows(q, 10, q)) return std::nullopt;
-    q += rem / divisor;
-    rem %= divisor;
+  if (divisor <= std::numeric_limits<uint64_t>::max() / 10) {
+    // The usual case: the remainder's digits fit 64 bits.
+    const uint64_t d = uint64_t(divisor);
+    uint64_t r = uint64_t(rem);
+    for (int i = 0; i < k; ++i) {
+      r *= 10;
+      if (mulOverflows(q, 10, q)) return std::nullopt;
+      q += r / d;
+      r %= d;
+    }
+    rem = r;
+  } else {
+    for (int i = 0; i < k; ++i) {
+      rem *= 10;
+      if (mulOverflows(q, 10, q)) return std::nullopt;
+      q += rem / divisor;
+      rem %= divisor;
+    }
   }
   if (rem >= divisor - rem) ++q;
   return make(isNegative() != b.isNegative(), q, rscale);

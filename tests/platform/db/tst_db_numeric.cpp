@@ -47,6 +47,7 @@ void TestDbNumeric::operationsMatchTheServer() {
       "0", "1", "-1", "0.5", "3.25", "40", "40.00", "55.50", "100", "-2", "13", "7", "0.333",
       "0.0001", "5.12345678", "99999.99", "1234567.89", "1000000000000.01", "12.345678901234", "-0.05",
       "9999", "10000", "0.9999", "2.5", "-7.125", "33.3333333333333333", "0.00000001", "81.01",
+      "98765432109876543.21",  // a divisor whose remainders need more than 64 bits
   };
   QStringList literais;
   for (const QString& v : valores) literais << QStringLiteral("'%1'").arg(v);
@@ -66,8 +67,13 @@ void TestDbNumeric::operationsMatchTheServer() {
   q.open();
   QCOMPARE(q.recordCount(), int(valores.size() * valores.size()));
   const auto cem = Numeric::integer(100);
-  auto texto = [](const std::optional<Numeric>& n) {
-    return n ? QString::fromStdString(n->toString()) : QStringLiteral("<none>");
+  // Ours equals the server's text, or gives no value where the server's has
+  // more digits than 128 bits hold.
+  auto texto = [](const std::optional<Numeric>& n, const QString& servidor) {
+    if (n) return QString::fromStdString(n->toString());
+    int digitos = 0;
+    for (QChar c : servidor) digitos += c.isDigit() ? 1 : 0;
+    return digitos > 38 ? servidor : QStringLiteral("<none>");
   };
   int divisoes = 0;
   for (q.first(); !q.eof(); q.next()) {
@@ -75,25 +81,30 @@ void TestDbNumeric::operationsMatchTheServer() {
     const auto a = Numeric::parse(ta.toStdString()), b = Numeric::parse(tb.toStdString());
     QVERIFY(a && b);
     const QString caso = ta + u' ' + tb;
-    QCOMPARE(texto(a->times(*b)) + u' ' + caso, q.field(2).asString() + u' ' + caso);
+    QCOMPARE(texto(a->times(*b), q.field(2).asString()) + u' ' + caso, q.field(2).asString() + u' ' + caso);
     const auto produto = a->times(*b);
-    QCOMPARE(texto(produto->rounded(2)) + u' ' + caso, q.field(3).asString() + u' ' + caso);
-    QCOMPARE(texto(a->plus(*b)) + u' ' + caso, q.field(4).asString() + u' ' + caso);
-    QCOMPARE(texto(a->minus(*b)) + u' ' + caso, q.field(5).asString() + u' ' + caso);
+    QVERIFY(produto);
+    QCOMPARE(texto(produto->rounded(2), q.field(3).asString()) + u' ' + caso, q.field(3).asString() + u' ' + caso);
+    QCOMPARE(texto(a->plus(*b), q.field(4).asString()) + u' ' + caso, q.field(4).asString() + u' ' + caso);
+    QCOMPARE(texto(a->minus(*b), q.field(5).asString()) + u' ' + caso, q.field(5).asString() + u' ' + caso);
     QCOMPARE(a->compare(*b), q.field(9).asInteger());
     if (b->isZero()) {
       QVERIFY(!a->dividedBy(*b));
       continue;
     }
     ++divisoes;
-    QCOMPARE(texto(a->dividedBy(*b)) + u' ' + caso, q.field(6).asString() + u' ' + caso);
-    const auto desvio = a->minus(*b)->times(cem)->dividedBy(*b);
-    QCOMPARE(texto(desvio) + u' ' + caso, q.field(7).asString() + u' ' + caso);
-    const auto abaixo = cem.minus(*a->times(cem)->dividedBy(*b));
-    QCOMPARE(texto(abaixo ? std::optional(abaixo->negated()) : std::nullopt) + u' ' + caso,
-             q.field(8).asString() + u' ' + caso);
+    QCOMPARE(texto(a->dividedBy(*b), q.field(6).asString()) + u' ' + caso, q.field(6).asString() + u' ' + caso);
+    // The deviation's two forms: (a - b) * 100 / b and -(100 - a * 100 / b).
+    auto depois = [](const std::optional<Numeric>& v, auto passo) { return v ? passo(*v) : std::optional<Numeric>(); };
+    const auto desvio = depois(depois(a->minus(*b), [&](const Numeric& d) { return d.times(cem); }),
+                               [&](const Numeric& d) { return d.dividedBy(*b); });
+    QCOMPARE(texto(desvio, q.field(7).asString()) + u' ' + caso, q.field(7).asString() + u' ' + caso);
+    const auto parte = depois(a->times(cem), [&](const Numeric& d) { return d.dividedBy(*b); });
+    const auto abaixo = depois(depois(parte, [&](const Numeric& p) { return cem.minus(p); }),
+                               [](const Numeric& r) { return std::optional(r.negated()); });
+    QCOMPARE(texto(abaixo, q.field(8).asString()) + u' ' + caso, q.field(8).asString() + u' ' + caso);
     // What a client decodes from the server's text.
-    QCOMPARE(desvio->toDouble(), q.field(7).asFloat());
+    if (desvio) QCOMPARE(desvio->toDouble(), q.field(7).asFloat());
   }
   QVERIFY(divisoes > 700);
 }
