@@ -253,7 +253,10 @@ Valor convertido(const Valor& total, const Valor& fator, bool converte) {
   if (fator.nulo) return {};
   if (!converte) return total;
   return opera(
-      total, fator, [](const db::Numeric& t, const db::Numeric& f) { return t.times(f)->rounded(2); },
+      total, fator, [](const db::Numeric& t, const db::Numeric& f) {
+        const std::optional<db::Numeric> produto = t.times(f);
+        return produto ? produto->rounded(2) : std::nullopt;
+      },
       [](double t, double f) { return std::round(t * f * 100) / 100; });
 }
 

@@ -142,6 +142,7 @@ private slots:
   void deviationExpression();
   void winnerIsFirstWinningSlot();
   void matchesReferenceStatement();
+  void amountsBeyondExactDigits();
   void lastPurchase();
   void showcaseProcess();
 };
@@ -470,6 +471,51 @@ void TestMaterialPivot::matchesReferenceStatement() {
       QCOMPARE(f(pivo, QStringLiteral("valor_desconto_1")), 0.0);  // below 0 beside other rows
     }
   }
+}
+
+// Amounts whose products run past 38 digits are computed in floating point:
+// the pivot opens and its figures are the reference statement's to 12 digits.
+void TestMaterialPivot::amountsBeyondExactDigits() {
+  MORVA_TEST_DATABASE(db);
+  Fixture fx;
+  fx.material(992001, QStringLiteral("ITEM LONGO"));
+  fx.processo(200);
+  fx.solicitacao(200, 9201, 992001, 1);
+  fx.participante(200, 99001, 1, 90);
+  fx.participante(200, 99002, 2, 1);
+  fx.proposta(200, 99001, 992001, 10);
+  fx.proposta(200, 99002, 992001, 20);
+  fx.sql << QStringLiteral(
+      "UPDATE morva_fin.indice_valor SET valor = 5.12345678 WHERE codigo_indice = 90 AND data = '2024-03-01';"
+      "UPDATE morva_mat.cotacao_compra_material SET valor_total = 3.123456789012345678901234567890123 "
+      "WHERE codigo_material = 992001 AND valor_total = 10;");
+  fx.apply(db);
+  auto conn = db.connect();
+  db::Query pivo, referencia;
+  pivo.setConnection(conn.get());
+  AbreConsultaMateriais(pivo, 2, kAno, 200, kAbertura, QStringLiteral("S"));
+  referencia.setConnection(conn.get());
+  referencia.setSql(test::reference::referencePivotSql(2));
+  LigaConsultaMateriais(referencia, 2, kAno, 200, kAbertura, QStringLiteral("S"));
+  referencia.open();
+  QCOMPARE(pivo.recordCount(), 1);
+  QCOMPARE(pivo.fieldNames(), referencia.fieldNames());
+  int comparados = 0;
+  for (int c = 0; c < pivo.fieldCount(); ++c) {
+    const QVariant a = pivo.field(c).value(), b = referencia.field(c).value();
+    QCOMPARE(a.isNull(), b.isNull());
+    if (a.typeId() != QMetaType::Double || a.isNull()) {
+      QCOMPARE(a, b);
+      continue;
+    }
+    ++comparados;
+    QVERIFY2(qAbs(a.toDouble() - b.toDouble()) <= 1e-12 * qMax(1.0, qAbs(b.toDouble())),
+             qPrintable(pivo.field(c).name() + QStringLiteral(": %1 / %2").arg(a.toDouble(), 0, 'g', 17)
+                                                   .arg(b.toDouble(), 0, 'g', 17)));
+  }
+  QVERIFY(comparados > 10);
+  QCOMPARE(f(pivo, QStringLiteral("menor_valor")), 16.0);  // 3.1234... x 5.12345678, 2 decimals
+  QVERIFY(!nulo(pivo, QStringLiteral("percentual_menor_valor_2")));
 }
 
 // The last purchase is the latest receipt of the material (by entry date, then
