@@ -78,7 +78,8 @@ constexpr int kQtdeSolicitacao = 2, kQtdeConvertida = 3, kUnidadeMaterial = 5, k
 // row), the material's place in the list, the proposal row's slot, its key,
 // its participant's conversion (factor and whether it converts), then the slot
 // columns of a proposal row.
-enum Tipo { kLinhaMaterial = 0, kLinhaProposta = 1, kLinhaConversao = 2 };
+// The row kinds as the statement writes them (its first column).
+constexpr std::string_view kLinhaMaterial = "0", kLinhaProposta = "1", kLinhaConversao = "2";
 constexpr int kTipo = 0;
 constexpr int kPrimeiraMaterial = 1;
 constexpr int kUnidade = kPrimeiraMaterial + kNumMaterial;
@@ -177,7 +178,7 @@ QString linhasMaterial() {
     celulas << QStringLiteral("CAST(NULL AS %1) AS %2")
                    .arg(ehNumerica(c) ? QStringLiteral("numeric") : QStringLiteral("text"), QLatin1String(c.nome));
   celulas << QStringLiteral("CAST(NULL AS numeric) AS ") + kPercentual;
-  return QStringLiteral(R"(SELECT 0 AS tipo, x.codigo_material, x.nome_material, x.quantidade_solicitacao,
+  return QStringLiteral(R"(SELECT %3 AS tipo, x.codigo_material, x.nome_material, x.quantidade_solicitacao,
        x.qtde_convertida_solicitacao, x.marca_solicitacao, x.codigo_unidade_medida,
        x.id_tipo_material_brc, x.desc_tipo_material_brc,
        CAST(uc.fornecedor_ultima_compra AS text) AS fornecedor_ultima_compra,
@@ -191,21 +192,21 @@ QString linhasMaterial() {
        %1
   FROM material x
 %2)")
-      .arg(celulas.join(QStringLiteral(",\n       ")), ultimaCompra());
+      .arg(celulas.join(QStringLiteral(",\n       ")), ultimaCompra(), QLatin1String(kLinhaMaterial.data()));
 }
 
 // The requests of each material that has units of conversion, summed per
 // unit (named in capitals, without blanks) and divided by its factor: the
 // quantity in that unit when the proposal rows give it as the purchase unit.
 QString linhasConversao() {
-  return QStringLiteral(R"(SELECT 2, c.codigo_material, NULL, NULL, SUM(s.quantidade / COALESCE(c.fator_conversao, 1)), %1,
+  return QStringLiteral(R"(SELECT %3, c.codigo_material, NULL, NULL, SUM(s.quantidade / COALESCE(c.fator_conversao, 1)), %1,
        UPPER(TRIM(c.unidade_medida_conversao)), %2
   FROM morva_mat.solicitacao_compra s
   JOIN morva_mat.material_unidade_conversao c ON c.codigo_material = s.codigo_material
  WHERE s.ano_processo = :ano_processo
    AND s.numero_processo = :numero_processo
  GROUP BY c.codigo_material, UPPER(TRIM(c.unidade_medida_conversao)))")
-      .arg(nulos(kNumMaterial - 4), nulos(kNumPlanas - kPosicao));
+      .arg(nulos(kNumMaterial - 4), nulos(kNumPlanas - kPosicao), QLatin1String(kLinhaConversao.data()));
 }
 
 // Every proposal row of the quotation as stored, with its participant's slot
@@ -214,12 +215,12 @@ QString linhasProposta() {
   QStringList celulas;
   for (const ColunaSlot& c : kColunas) celulas << QLatin1String(c.valor);
   celulas << QStringLiteral("NULL");
-  return QStringLiteral(R"(SELECT 1, cm.codigo_material, %1,
+  return QStringLiteral(R"(SELECT %3, cm.codigo_material, %1,
        NULL, NULL, f.ordem, cm.id_cotacao_compra_material, f.fator, f.converte,
        %2
   FROM participante f
   JOIN morva_mat.cotacao_compra_material cm ON cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor)")
-      .arg(nulos(kNumMaterial - 1), celulas.join(QStringLiteral(", ")));
+      .arg(nulos(kNumMaterial - 1), celulas.join(QStringLiteral(", ")), QLatin1String(kLinhaProposta.data()));
 }
 
 // A value the client computes: exact when its digits fit, else as a double.
@@ -331,13 +332,13 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
   for (int i = 0; i < plana.serverRows; ++i) {
     const std::string_view material = texto(i, kPrimeiraMaterial);
     const std::string_view tipo = texto(i, kTipo);
-    if (tipo == "0") {
+    if (tipo == kLinhaMaterial) {
       materiais.emplace_back(valor(i, kPosicao).toLongLong(), i);
-    } else if (tipo == "1") {
+    } else if (tipo == kLinhaProposta) {
       const std::string_view ordem = texto(i, kOrdem);
       propostas[material].push_back({i, ordem.empty() ? 0 : valor(i, kOrdem).toInt(), ordem.empty(),
                                      valor(i, kIdLinha).toDouble()});
-    } else if (tipo == "2") {
+    } else if (tipo == kLinhaConversao) {
       conversoes.emplace(std::string(material) + '\n' + std::string(texto(i, kUnidade)), i);
     }
   }
