@@ -112,14 +112,20 @@ QString participantes(int numSlots) {
       .arg(QLatin1String(kTagProgramaCotacao), fator);
 }
 
-// The requests of the process summed per material, with the unit and the
+// The requests of the process (read once, for the materials and for their
+// units of conversion), summed per material, with the unit and the
 // quantity they have when no proposal row gives the purchase unit: the
 // request's own unit, else the material's stock unit; the quantity in it
 // divides by its conversion factor (one purchase unit holds the stock units
 // morva_mat.f_fator_conversao_compra gives; its rule is written out here,
 // where it runs once per request, as the function costs a call each time).
 QString material() {
-  return QStringLiteral(R"(material AS MATERIALIZED (
+  return QStringLiteral(R"(pedido AS MATERIALIZED (
+  SELECT s.codigo_material, s.quantidade, s.codigo_unidade_medida, s.marca
+    FROM morva_mat.solicitacao_compra s
+   WHERE s.ano_processo = :ano_processo
+     AND s.numero_processo = :numero_processo),
+material AS MATERIALIZED (
   SELECT s.codigo_material,
          MAX(SUBSTR(m.nome, 1, 250)) AS nome_material,
          SUM(s.quantidade) AS quantidade_solicitacao,
@@ -134,12 +140,10 @@ QString material() {
          MAX(m.id_tipo_material_brc) AS id_tipo_material_brc,
          MAX(b.descricao) AS desc_tipo_material_brc,
          MAX(m.codigo_unidade_medida) AS unidade_estoque
-    FROM morva_mat.solicitacao_compra s
+    FROM pedido s
     JOIN morva_mat.material m ON m.codigo_material = s.codigo_material
     LEFT JOIN morva_mat.brc_tipo_material b ON b.id_tipo_material_brc = m.id_tipo_material_brc
    CROSS JOIN LATERAL (SELECT COALESCE(s.codigo_unidade_medida, m.codigo_unidade_medida) AS unidade) u
-   WHERE s.ano_processo = :ano_processo
-     AND s.numero_processo = :numero_processo
    GROUP BY s.codigo_material))");
 }
 
@@ -201,10 +205,8 @@ QString linhasMaterial() {
 QString linhasConversao() {
   return QStringLiteral(R"(SELECT %3, c.codigo_material, NULL, NULL, SUM(s.quantidade / COALESCE(c.fator_conversao, 1)), %1,
        UPPER(TRIM(c.unidade_medida_conversao)), %2
-  FROM morva_mat.solicitacao_compra s
+  FROM pedido s
   JOIN morva_mat.material_unidade_conversao c ON c.codigo_material = s.codigo_material
- WHERE s.ano_processo = :ano_processo
-   AND s.numero_processo = :numero_processo
  GROUP BY c.codigo_material, UPPER(TRIM(c.unidade_medida_conversao)))")
       .arg(nulos(kNumMaterial - 4), nulos(kNumPlanas - kPosicao), QLatin1String(kLinhaConversao.data()));
 }
