@@ -500,11 +500,11 @@ CALL pkg_cotacao_compra.apurar_vencedor(CAST(:id_cotacao_compra AS numeric), CAS
 
 QStringList sqlMarcasVencedor() {
   return db::sqlLines(uR"sql(
-SELECT /*PRG# 7131*/ cm.codigo_material, CAST(f.ordem AS integer) AS ordem, cm.vencedor
+SELECT /*PRG# 7131*/ cm.codigo_material, CAST(f.ordem AS integer) AS ordem, cm.vencedor,
+       cm.id_cotacao_compra_material
   FROM morva_mat.cotacao_compra_fornecedor f
   JOIN morva_mat.cotacao_compra_material cm ON cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
  WHERE f.id_cotacao_compra = :id_cotacao_compra
- ORDER BY f.ordem, cm.id_cotacao_compra_material
 )sql");
 }
 

@@ -139,21 +139,27 @@ void TF_CotacaoCompraDetalhe::AtualizaVencedores() {
   std::unique_ptr<Query> q(morva::sessionQuery(nullptr, sqld::sqlMarcasVencedor()));
   morva::db::bindValues(*q, {{k("id_cotacao_compra"), idCotacaoCompra()}});
   q->open();
+  // The rows come in no order: a slot with two rows of a material (which
+  // the database does not forbid) shows the one of the highest key.
   struct Marcas {
     int linhas = 0;
     int primeiro = 0;
-    QHash<int, QVariant> doSlot;
+    QHash<int, std::pair<double, QVariant>> doSlot;  // key, mark
   };
-  QHash<QString, Marcas> porMaterial;
+  QHash<qlonglong, Marcas> porMaterial;
   const int iMaterial = q->fieldByName(k("codigo_material")).index();
   const int iOrdem = q->fieldByName(k("ordem")).index();
   const int iVencedor = q->fieldByName(k("vencedor")).index();
+  const int iId = q->fieldByName(k("id_cotacao_compra_material")).index();
   for (int r = 0; r < q->recordCount(); ++r) {
-    Marcas& x = porMaterial[q->value(r, iMaterial).toString()];
+    Marcas& x = porMaterial[qRound64(q->value(r, iMaterial).toDouble())];
     ++x.linhas;
     const int ordem = q->value(r, iOrdem).toInt();
     const QVariant v = q->value(r, iVencedor);
-    x.doSlot[ordem] = v;
+    const double id = q->value(r, iId).toDouble();
+    auto it = x.doSlot.find(ordem);
+    if (it == x.doSlot.end()) x.doSlot.insert(ordem, {id, v});
+    else if (id > it->first) *it = {id, v};
     if (v.toInt() == 1 && ordem >= 1 && ordem <= m_numFornecedores && (x.primeiro == 0 || ordem < x.primeiro))
       x.primeiro = ordem;
   }
@@ -167,13 +173,13 @@ void TF_CotacaoCompraDetalhe::AtualizaVencedores() {
     m->disableControls();
     auto mostra = qScopeGuard([m] { m->enableControls(); });
     for (int r = 0; r < m->recordCount(); ++r) {
-      const auto it = porMaterial.constFind(m->value(r, iCodigo).toString());
+      const auto it = porMaterial.constFind(qRound64(m->value(r, iCodigo).toDouble()));
       if (it == porMaterial.constEnd()) continue;
-      std::vector<std::pair<int, QVariant>> celulas{{iPrimeiro, QVariant(double(it->primeiro))}};
+      std::vector<std::pair<int, QVariant>> celulas{{iPrimeiro, QVariant(qlonglong(it->primeiro))}};
       for (int n = 1; n <= m_numFornecedores; ++n) {
         if (iSlot[size_t(n)] < 0) continue;
         const auto v = it->doSlot.constFind(n);
-        QVariant marca = v == it->doSlot.constEnd() ? QVariant(0.0) : *v;
+        QVariant marca = v == it->doSlot.constEnd() ? QVariant(0.0) : v->second;
         if (it->linhas > 1) marca = QVariant(qMax(marca.toDouble(), 0.0));
         celulas.emplace_back(iSlot[size_t(n)], marca);
       }
