@@ -604,8 +604,22 @@ void TestMaterialPivot::showcaseProcess() {
     }
     QCOMPARE(f(q, QStringLiteral("menor_valor")), menor);
     if (menor > 0) ++comPreco;
-    const double total3 = f(q, QStringLiteral("valor_total_3"));
-    QCOMPARE(f(q, QStringLiteral("valor_total_convertido_3")), std::round(total3 * indice * 100) / 100);
+    // The server's own rounding of the exact product (a half cent rounds away
+    // from zero, which the product of two doubles can miss).
+    const QVariant convertido3 = db.scalar(
+        QStringLiteral("SELECT ROUND(cm.valor_total * %1, 2) FROM morva_mat.cotacao_compra_material cm "
+                       "JOIN morva_mat.cotacao_compra_fornecedor f USING (id_cotacao_compra_fornecedor) "
+                       "JOIN morva_mat.cotacao_compra c USING (id_cotacao_compra) WHERE c.ano_processo = 2026 "
+                       "AND c.numero_processo = 101 AND f.ordem = 3 AND cm.codigo_material = %2")
+            .arg(db.scalar(QStringLiteral(
+                     "SELECT CAST(v.valor AS text) FROM morva_fin.indice_valor v, morva_mat.processo_compra p, "
+                     "morva_mat.cotacao_compra c, morva_mat.cotacao_compra_fornecedor f WHERE p.ano_processo = 2026 "
+                     "AND p.numero_processo = 101 AND c.ano_processo = p.ano_processo AND c.numero_processo = "
+                     "p.numero_processo AND f.id_cotacao_compra = c.id_cotacao_compra AND f.ordem = 3 "
+                     "AND v.codigo_indice = f.codigo_moeda AND v.data <= p.data_abertura ORDER BY v.data DESC "
+                     "LIMIT 1")).toString())
+            .arg(q.fieldByName(QStringLiteral("codigo_material")).asInteger()));
+    QCOMPARE(f(q, QStringLiteral("valor_total_convertido_3")), convertido3.isNull() ? 0.0 : convertido3.toDouble());
   }
   QVERIFY(comPreco > 0);
 }
