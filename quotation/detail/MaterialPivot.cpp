@@ -1,7 +1,5 @@
 #include "quotation/detail/MaterialPivot.h"
 
-#include <QHash>
-
 #include <cmath>
 #include <optional>
 #include <string>
@@ -78,8 +76,6 @@ constexpr int kQtdeSolicitacao = 2, kQtdeConvertida = 3, kUnidadeMaterial = 5, k
 // row), the material's place in the list, the proposal row's slot, its key,
 // its participant's conversion (factor and whether it converts), then the slot
 // columns of a proposal row.
-// The row kinds as the statement writes them (its first column).
-constexpr std::string_view kLinhaMaterial = "0", kLinhaProposta = "1", kLinhaConversao = "2";
 constexpr int kTipo = 0;
 constexpr int kPrimeiraMaterial = 1;
 constexpr int kUnidade = kPrimeiraMaterial + kNumMaterial;
@@ -90,6 +86,9 @@ constexpr int kFator = kIdLinha + 1;
 constexpr int kConverte = kFator + 1;
 constexpr int kPrimeiraCelula = kConverte + 1;
 constexpr int kNumPlanas = kPrimeiraCelula + kPorSlot;
+
+// The row kinds as the statement writes them (its first column).
+constexpr std::string_view kLinhaMaterial = "0", kLinhaProposta = "1", kLinhaConversao = "2";
 
 bool ehNumerica(const ColunaSlot& c) { return c.neutro || qstrcmp(c.nome, "encerrada") == 0; }
 
