@@ -198,6 +198,34 @@ void TestDbDataSet::resultShaperMakesTheRows() {
   q.open();
   QCOMPARE(vezes, 2);
 
+  // A shaper that reads the values itself: no decoded rows, the server's
+  // rows counted, a value decoded on asking, the server's own text (a
+  // numeric's written scale kept, NULL empty).
+  q.close();
+  q.setSqlText(QStringLiteral("SELECT id, CAST(preco AS numeric(10,3)) AS preco, CAST(NULL AS text) AS nada "
+                              "FROM item ORDER BY id"));
+  int lidas = -1, decodificadas = -1;
+  QString texto, nulo = QStringLiteral("?");
+  q.setResultShaper(
+      [&](ResultTable&& lido) {
+        lidas = lido.serverRows;
+        decodificadas = int(lido.rows.size());
+        texto = QString::fromUtf8(lido.text(0, 1).data(), qsizetype(lido.text(0, 1).size()));
+        nulo = QString::fromUtf8(lido.text(0, 2).data(), qsizetype(lido.text(0, 2).size()));
+        ResultTable out;
+        out.columns = {lido.columns[1]};
+        for (int r = 0; r < lido.serverRows; ++r) out.rows.push_back({lido.value(r, 1)});
+        return out;
+      },
+      /*decodeRows=*/false);
+  q.open();
+  QCOMPARE(decodificadas, 0);
+  QCOMPARE(lidas, q.recordCount());
+  QVERIFY(lidas > 1);
+  QVERIFY2(texto.contains(u'.') && texto.section(u'.', 1).size() == 3, qPrintable(texto));
+  QCOMPARE(q.fieldByName("preco").asFloat(), texto.toDouble());
+  QVERIFY(nulo.isEmpty());
+
   q.close();
   q.setResultShaper([](ResultTable&& lido) {
     lido.rows.front().removeLast();
