@@ -500,6 +500,20 @@ CREATE TABLE morva_mat.cotacao_compra_material (
     REFERENCES morva_mat.contrato_fornecedor_item (id_contrato_fornecedor_item)
 );
 CREATE INDEX ix_cotacao_compra_material_material ON morva_mat.cotacao_compra_material (codigo_material);
+-- The winning proposal rows of a participant (pkg_cotacao_compra.possui_vencedor,
+-- asked on every opening of the quotation detail and after each change of
+-- winners). Without it, a quotation of 12 participants x 200 materials that has
+-- no winner yet is read whole to learn so:
+--   Index Scan using uk_cotacao_compra_material on cotacao_compra_material m (actual rows=0 loops=12)
+--     Index Cond: (id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor)
+--     Filter: (vencedor = '1'::numeric)   Rows Removed by Filter: 200   Buffers: shared hit=480
+--   Execution Time: 1.000 ms
+-- with it, one probe per participant into an index of the winning rows only:
+--   Index Only Scan using ix_cotacao_compra_material_vencedor on cotacao_compra_material m (actual rows=0 loops=12)
+--     Index Cond: (id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor)   Buffers: shared hit=12
+--   Execution Time: 0.158 ms
+CREATE INDEX ix_cotacao_compra_material_vencedor ON morva_mat.cotacao_compra_material (id_cotacao_compra_fornecedor)
+  WHERE vencedor = 1;
 
 -- Change log of proposal rows (USUARIO 'MORVA_WEB' = the supplier on the web
 -- portal).
