@@ -246,8 +246,18 @@ void TF_CotacaoCompraDetalhe::CriaComponentesFornecedor(int n) {
 }
 
 void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
-  for (int n = 1; n <= m_ultimoIndiceCriado; ++n)
-    if (Coluna* s = slot(n)) s->hide();
+  // Each column shows or hides itself as it opens (one already on screen is
+  // not shown again: that was half the time of filling them); the columns
+  // past the participants are hidden when laid out. On a failure every column
+  // is hidden, so that none keeps the data of the process shown before, and
+  // the columns are laid out all the same.
+  bool abertas = false;
+  auto dispoe = qScopeGuard([this, &abertas] {
+    if (!abertas)
+      for (int n = 1; n <= m_ultimoIndiceCriado; ++n)
+        if (Coluna* s = slot(n)) s->hide();
+    layoutSlots();
+  });
   m_numFornecedores = TotalFornecedores(false);
   for (int n = 1; n <= m_numFornecedores; ++n) CriaComponentesFornecedor(n);
   // Every participant and every participant's payment conditions in one
@@ -271,13 +281,12 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor() {
   }
   QScopedValueRollback<const morva::quotation::PrazosParticipantes*> lidos(m_contexto.prazos,
                                                                          m_numFornecedores > 0 ? &prazos : nullptr);
-  // The columns are laid out also when a participant fails to open.
-  auto dispoe = qScopeGuard([this] { layoutSlots(); });
   for (int n = 1; n <= m_numFornecedores; ++n) {
     Coluna* s = slot(n);
     s->abre(anoProcesso(), numeroProcesso(), *participantes, linhaDoSlot[size_t(n)], m_utilizaProcessoWeb == 1);
     if (s->temParticipante()) ComboPropostaClick(n);
   }
+  abertas = true;
 }
 
 void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(int n) {

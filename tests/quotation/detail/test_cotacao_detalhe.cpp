@@ -101,6 +101,7 @@ private slots:
   void insereFornecedorQueJaParticipa();
   void hintsDePrecoEMaterial();
   void pivoQueFalhaNaoDesligaHints();
+  void participantesQueFalhamEscondemAsColunas();
   void coresDasCelulasVencedoras();
   void localEntregaERedespacho();
   void fecharGravaParticipanteEditado();
@@ -701,6 +702,41 @@ void TestCotacaoDetalhe::pivoQueFalhaNaoDesligaHints() {
   QVERIFY2(mensagens.value(0).contains(QLatin1String("brc_tipo_material")), qPrintable(mensagens.value(0)));
   QVERIFY(!abertoAposFalha);
   QCOMPARE(mostrado, QStringLiteral("25,00% maior que o ideal"));
+}
+
+// A refresh whose participants fail to read shows the failure and leaves no
+// column on screen with what it showed before; the next refresh shows them all
+// again (the columns stay on screen through a refresh that succeeds).
+void TestCotacaoDetalhe::participantesQueFalhamEscondemAsColunas() {
+  SESSAO_COMPRADOR(s);
+  s.db.exec(sqlProcesso(1103) + sqlSolicitacao(1103, 1, 1, 10) + sqlParticipante(1103, 1, 1) +
+            sqlParticipante(1103, 2, 2) + sqlPreco(1103, 1, 1, 8) + sqlPreco(1103, 2, 1, 10));
+  ScriptedDialogService dialogs;
+  ListaProcessos lista;
+  QVERIFY(lista.vaiPara(1103));
+  TF_CotacaoCompraDetalhe f;
+  QStringList antes, depoisDeAtualizar, naFalha, depois, mensagens;
+  quandoAberto(&f, [&] {
+    antes = slotsVisiveis(f);
+    ctl<QToolButton>(f, "B_Localiza")->click();
+    depoisDeAtualizar = slotsVisiveis(f);
+    // The participants' payment conditions are read with them: without that
+    // table the reading fails.
+    s.db.exec("ALTER TABLE morva_mat.condicao_pagamento_compra RENAME TO condicao_pagamento_compra_fora");
+    ctl<QToolButton>(f, "B_Localiza")->click();
+    mensagens = dialogs.messageTexts();
+    naFalha = slotsVisiveis(f);
+    s.db.exec("ALTER TABLE morva_mat.condicao_pagamento_compra_fora RENAME TO condicao_pagamento_compra");
+    ctl<QToolButton>(f, "B_Localiza")->click();
+    depois = slotsVisiveis(f);
+  });
+  f.AlteraRegistro(&lista.q);
+  QCOMPARE(antes.size(), 2);
+  QCOMPARE(depoisDeAtualizar, antes);
+  QCOMPARE(mensagens.size(), 1);
+  QVERIFY2(mensagens.value(0).contains(QLatin1String("condicao_pagamento_compra")), qPrintable(mensagens.value(0)));
+  QCOMPARE(naFalha, QStringList());
+  QCOMPARE(depois, antes);
 }
 
 // Winning cells are bold blue on aqua (odd slots) or #FFFF80 (even slots);
