@@ -469,16 +469,6 @@ QString colunaFornecedor(const QString& coluna, int slot) {
   return coluna + u'_' + QString::number(slot);
 }
 
-QString ExpressaoPercentualMenorValor(const QString& total, const QString& menor) {
-  // The lowest value is never 0 beside a non-zero total; NULLIF keeps a
-  // division by zero out of the statement all the same.
-  return QStringLiteral(
-             "CASE WHEN %1 = 0 THEN NULL WHEN %1 = %2 THEN 0 "
-             "WHEN %1 > %2 THEN (%1 - %2) * 100 / NULLIF(%2, 0) "
-             "WHEN %1 < %2 THEN -(100 - %1 * 100 / NULLIF(%2, 0)) END")
-      .arg(total, menor);
-}
-
 QStringList MontaConsultaMateriais(int numSlots) {
   numSlots = qMax(0, numSlots);
   const QString sql = participantes(numSlots) + u'\n' + material() + u'\n' + linhasMaterial() +
@@ -494,6 +484,10 @@ QVariant PercentualMenorValor(const QString& total, const QString& menor) {
     return n ? Valor::de(*n) : Valor::de(texto.toDouble());
   };
   return percentual(valor(total), valor(menor)).variant();
+}
+
+QVariant PercentualMenorValor(double total, double menor) {
+  return percentual(Valor::de(total), Valor::de(menor)).variant();
 }
 
 void PreparaConsultaMateriais(db::Query& q, int numSlots) {

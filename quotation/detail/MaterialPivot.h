@@ -73,11 +73,10 @@ QStringList SqlVerificaConversao();
 
 // The deviation of a converted total from the lowest one, in percent: NULL when
 // the total is 0; 0 when equal; (total - menor) * 100 / menor above;
-// -(100 - total * 100 / menor) below.
-// As an SQL expression over the expressions `total` and `menor`:
-QString ExpressaoPercentualMenorValor(const QString& total, const QString& menor);
-// As the pivot computes it, from the server's text of each value (a null
-// QString for NULL): the very value the expression gives.
+// -(100 - total * 100 / menor) below. As the pivot computes it, from the
+// server's text of each value (a null QString for NULL).
 QVariant PercentualMenorValor(const QString& total, const QString& menor);
+// The same over amounts keyed on screen (a row being edited), in floating point.
+QVariant PercentualMenorValor(double total, double menor);
 
 }  // namespace morva::quotation

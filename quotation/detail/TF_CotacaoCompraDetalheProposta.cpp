@@ -163,11 +163,9 @@ void TF_CotacaoCompraDetalhe::RecalculaTotalItem() {
   for (int n = 1; n <= m_numFornecedores; ++n) {
     Field* p = campo("percentual_menor_valor", n);
     if (!p || !slotComFornecedor(n)) continue;
-    const double v = convertidos[size_t(n)];
-    if (v == 0 || mv == 0) p->clear();
-    else if (v == mv) p->setAsFloat(0);
-    else if (v < mv) p->setAsFloat(-(100 - v * 100 / mv));
-    else p->setAsFloat((v - mv) * 100 / mv);
+    const QVariant desvio = morva::quotation::PercentualMenorValor(convertidos[size_t(n)], mv);
+    if (desvio.isNull()) p->clear();
+    else p->setAsFloat(desvio.toDouble());
   }
 }
 

@@ -11,6 +11,18 @@
 
 namespace morva::test::reference {
 
+// The deviation of a converted total from the lowest one as the statement
+// first wrote it, over the SQL expressions `total` and `menor`: NULL when the
+// total is 0; 0 when equal; (total - menor) * 100 / menor above;
+// -(100 - total * 100 / menor) below.
+inline QString ExpressaoPercentualMenorValor(const QString& total, const QString& menor) {
+  return QStringLiteral(
+             "CASE WHEN %1 = 0 THEN NULL WHEN %1 = %2 THEN 0 "
+             "WHEN %1 > %2 THEN (%1 - %2) * 100 / NULLIF(%2, 0) "
+             "WHEN %1 < %2 THEN -(100 - %1 * 100 / NULLIF(%2, 0)) END")
+      .arg(total, menor);
+}
+
 // The lowest non-zero of the level-1 slot totals as first written: per slot,
 // its own converted total when not 0, else the first other non-zero one in
 // slot order, else 0; the least of those.
@@ -217,7 +229,7 @@ inline QStringList referencePivotSql(int numSlots) {
       const QString col = quotation::colunaFornecedor(QLatin1String(c.nome), n);
       items << QStringLiteral("MAX(x.%1) AS %1").arg(col);
     }
-    items << quotation::ExpressaoPercentualMenorValor(
+    items << ExpressaoPercentualMenorValor(
                  QStringLiteral("MAX(x.%1)").arg(quotation::colunaFornecedor(QStringLiteral("valor_total_convertido"), n)),
                  QStringLiteral("MAX(x.menor_valor)")) +
                  QStringLiteral(" AS ") + quotation::colunaFornecedor(kPercentual, n);

@@ -348,7 +348,7 @@ void TestMaterialPivot::deviationExpression() {
   q.setConnection(conn.get());
   q.setSqlText(QStringLiteral("SELECT %1 AS percentual FROM (SELECT CAST(%2 AS numeric) AS v, "
                               "CAST(%3 AS numeric) AS m) t")
-                   .arg(ExpressaoPercentualMenorValor(QStringLiteral("t.v"), QStringLiteral("t.m")), total, menor));
+                   .arg(test::reference::ExpressaoPercentualMenorValor(QStringLiteral("t.v"), QStringLiteral("t.m")), total, menor));
   q.open();
   const db::Field& p = q.fieldByName(QStringLiteral("percentual"));
   QCOMPARE(p.isNull(), esperado.isNull());
