@@ -76,23 +76,23 @@ INSERT INTO morva_mat.cotacao_compra_material (id_cotacao_compra_fornecedor, cod
    CROSS JOIN generate_series(1, %1) m
    WHERE c.ano_processo = 2024 AND c.numero_processo = 9001;
 
--- Goods receipts: ten per material over two years, some from suppliers
--- outside the quotation.
+-- Goods receipts: ten per material (unless told) over two years, some from
+-- suppliers outside the quotation.
 INSERT INTO morva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, codigo_fornecedor,
     data_emissao, data_entrada)
   SELECT 990000 + n, n, 1, 99001 + n % 15, DATE '2022-01-01' + n % 700, DATE '2022-01-02' + n % 700
-    FROM generate_series(1, 10 * %1) n;
+    FROM generate_series(1, %3 * %1) n;
 INSERT INTO morva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
     codigo_unidade_medida, quantidade, quantidade_conversao, valor_unitario, valor_total)
   SELECT 990000 + n, 990000 + n, 980001 + n % %1, 'UN', n % 9, n % 9, 4.5, 4.5 * (n % 9)
-    FROM generate_series(1, 10 * %1) n;
+    FROM generate_series(1, %3 * %1) n;
 ANALYZE;
 )SQL";
 
 // The fixture for a process of `materiais` materials and `participantes`
-// participants (at most 30).
-inline QString fixture(int materiais = kMateriais, int participantes = kParticipantes) {
-  return QString::fromUtf8(kFixtureText).arg(materiais).arg(participantes);
+// participants (at most 30), with `entradas` goods receipts per material.
+inline QString fixture(int materiais = kMateriais, int participantes = kParticipantes, int entradas = 10) {
+  return QString::fromUtf8(kFixtureText).arg(materiais).arg(participantes).arg(entradas);
 }
 // The fixture of 200 materials and 12 participants.
 inline const QString kFixture = fixture();

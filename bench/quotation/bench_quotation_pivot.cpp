@@ -9,7 +9,9 @@
 // their ratio; the client time of opening the pivot (Query::open with every row
 // decoded and pivoted) against opening the flat read; the statement's length.
 // Targets: the pivot within 2x the flat read, no disk at 800 x 24, row security
-// within 10 %. Needs the private cluster (MORVA_TEST_PGHOST / MORVA_TEST_PGPORT).
+// within 10 %. Then the pivot of 200 x 12 with ten and with a hundred goods
+// receipts per material: the last purchases must not grow with the receipts'
+// history. Needs the private cluster (MORVA_TEST_PGHOST / MORVA_TEST_PGPORT).
 //
 //   bench_quotation_pivot [--plan]   also prints the server's plans
 //   bench_quotation_pivot --sql N    prints the pivot's statement for N slots and stops
@@ -149,6 +151,23 @@ int main(int argc, char** argv) {
                 plana.execucao, planaSemRls.execucao);
     std::printf("  client open: pivot %.1f ms, flat read %.1f ms (%.2fx)\n", abrePivo, abrePlana,
                 razao(abrePivo, abrePlana));
+  }
+
+  std::printf("\nreceipts' history (200 materials x 12 participants, pivot as the buyer)\n");
+  for (int entradas : {10, 100}) {
+    test::TestDatabase db;
+    if (!db.isValid()) {
+      std::fprintf(stderr, "bench_quotation_pivot: %s\n", qPrintable(db.error()));
+      return 1;
+    }
+    db.exec(bench::fixture(bench::kMateriais, bench::kParticipantes, entradas));
+    auto comprador = db.connect(QStringLiteral("comprador1"));
+    const auto [pivo, plana] =
+        mede([&] { return bench::tempoDoPivo(comprador.get(), bench::kParticipantes); },
+             [&] { return bench::tempoDaLeituraPlana(comprador.get()); }, plano, "the pivot with history");
+    ok = ok && pivo.execucao >= 0;
+    std::printf("  %3d receipts per material: pivot server %.2f ms, %lld buffers (flat read %.2f ms)\n", entradas,
+                pivo.execucao, pivo.buffers, plana.execucao);
   }
 
   rusage usage{};

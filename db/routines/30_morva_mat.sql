@@ -63,6 +63,46 @@ CREATE TRIGGER tg_processo_compra_usuario
   BEFORE INSERT ON morva_mat.processo_compra
   FOR EACH ROW EXECUTE FUNCTION morva_mat.tg_processo_compra_usuario();
 
+-- A goods-receipt item carries its receipt's entry date and supplier
+-- (data_entrada_nota, codigo_fornecedor_nota: the index of each material's
+-- latest receipt item gives the last purchase whole), whatever the statement
+-- wrote there. The receipt's row is read FOR SHARE: a change of it by another
+-- session waits until this item is committed and then carries the new values
+-- to it, or this item waits for that change and reads them.
+CREATE FUNCTION morva_mat.tg_item_entrada_nota() RETURNS trigger
+LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  SELECT n.data_entrada, n.codigo_fornecedor INTO NEW.data_entrada_nota, NEW.codigo_fornecedor_nota
+    FROM morva_mat.nota_entrada n
+   WHERE n.sequencial_nota_entrada = NEW.sequencial_nota_entrada
+     FOR SHARE;
+  RETURN NEW;
+END
+$$;
+CREATE TRIGGER tg_item_entrada_nota
+  BEFORE INSERT OR UPDATE ON morva_mat.item_entrada
+  FOR EACH ROW EXECUTE FUNCTION morva_mat.tg_item_entrada_nota();
+
+-- A receipt's new entry date or supplier goes to its items.
+CREATE FUNCTION morva_mat.tg_nota_entrada_itens() RETURNS trigger
+LANGUAGE plpgsql
+SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+  UPDATE morva_mat.item_entrada i
+     SET data_entrada_nota = NEW.data_entrada, codigo_fornecedor_nota = NEW.codigo_fornecedor
+   WHERE i.sequencial_nota_entrada = NEW.sequencial_nota_entrada;
+  RETURN NULL;
+END
+$$;
+CREATE TRIGGER tg_nota_entrada_itens
+  AFTER UPDATE OF data_entrada, codigo_fornecedor ON morva_mat.nota_entrada
+  FOR EACH ROW WHEN (OLD.data_entrada IS DISTINCT FROM NEW.data_entrada
+                     OR OLD.codigo_fornecedor IS DISTINCT FROM NEW.codigo_fornecedor)
+  EXECUTE FUNCTION morva_mat.tg_nota_entrada_itens();
+
 -- What the purchase orders of each process say of its status, counted per
 -- rule (a condition that is NULL does not hold, as in a WHERE), and its order
 -- numbers as "year/number", in order, joined with ", " (only the orders of

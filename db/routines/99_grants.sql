@@ -15,7 +15,8 @@ GRANT EXECUTE ON ALL ROUTINES IN SCHEMA morva, morva_mat, morva_fin, morva_fis, 
 -- The clean-up of other sessions' key lists and hand-over rows runs only
 -- inside its trigger; trigger functions only as triggers.
 REVOKE EXECUTE ON FUNCTION morva.limpa_clausula_in(), morva.tg_clausula_in_sessao(),
-  morva.tg_carimba_usuario(), morva_mat.tg_processo_compra_usuario() FROM morva_user;
+  morva.tg_carimba_usuario(), morva_mat.tg_processo_compra_usuario(), morva_mat.tg_item_entrada_nota(),
+  morva_mat.tg_nota_entrada_itens() FROM morva_user;
 -- Steps of the routines above, run inside them with their owner's rights and
 -- after their checks: locking a process, writing winners, change-log rows and
 -- instalments. Not for the users themselves.

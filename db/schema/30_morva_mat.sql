@@ -645,6 +645,12 @@ CREATE TABLE morva_mat.item_entrada (
   quantidade_conversao    numeric     NOT NULL DEFAULT 0,   -- in the stock unit
   valor_unitario          numeric     NOT NULL DEFAULT 0,
   valor_total             numeric     NOT NULL DEFAULT 0,
+  -- The entry date and the supplier of its receipt, kept by
+  -- morva_mat.tg_item_entrada_nota and morva_mat.tg_nota_entrada_itens
+  -- (whatever a statement writes here), for the index of the latest receipt
+  -- item of each material.
+  data_entrada_nota       timestamp(0) NOT NULL,
+  codigo_fornecedor_nota  numeric(10)  NOT NULL,
   CONSTRAINT pk_item_entrada PRIMARY KEY (sequencial_item_entrada),
   CONSTRAINT fk_item_entrada_nota FOREIGN KEY (sequencial_nota_entrada)
     REFERENCES morva_mat.nota_entrada (sequencial_nota_entrada) ON DELETE CASCADE,
@@ -652,6 +658,25 @@ CREATE TABLE morva_mat.item_entrada (
     REFERENCES morva_mat.material (codigo_material)
 );
 CREATE INDEX ix_item_entrada_material ON morva_mat.item_entrada (codigo_material);
+-- The last purchase of a material (the receipt item of the latest entry date,
+-- the highest receipt of that day, then the highest item), read for every
+-- requested material on each opening of the quotation detail. Without it the
+-- last purchases were the latest of all the receipt items of the requested
+-- materials, joined with their receipts and sorted, so the opening grew with
+-- the receipts' history; 200 materials of 10 receipts each (the detail's
+-- benchmark), execution of the whole pivot 4.7 ms:
+--   Unique (rows=200)
+--     -> Sort (rows=2000)  Sort Key: i.codigo_material, n.data_entrada DESC, n.sequencial_nota_entrada DESC, ...
+--        -> Hash Join (rows=2000)  Hash Cond: (n.sequencial_nota_entrada = i.sequencial_nota_entrada)
+--           -> Seq Scan on nota_entrada n  -> Hash -> Hash Join -> Seq Scan on item_entrada i
+-- with it, one probe per material whatever the history (pivot 3.1 ms):
+--   Limit (rows=1 loops=200)
+--     -> Index Only Scan using ix_item_entrada_ultima on item_entrada i (rows=1 loops=200)
+--          Index Cond: (codigo_material = x.codigo_material)   Buffers: shared hit=601
+-- (the same pivot with 100 receipts per material: 38 ms before, 3.5 ms with it).
+CREATE INDEX ix_item_entrada_ultima ON morva_mat.item_entrada
+  (codigo_material, data_entrada_nota DESC, sequencial_nota_entrada DESC, sequencial_item_entrada DESC)
+  INCLUDE (codigo_fornecedor_nota, valor_total, quantidade_conversao);
 
 CREATE TABLE morva_mat.nota_saida (
   sequencial_nota_saida numeric(12)  NOT NULL,

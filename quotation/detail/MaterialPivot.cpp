@@ -117,7 +117,8 @@ QString participantes(int numSlots) {
 // request's own unit, else the material's stock unit; the quantity in it
 // divides by its conversion factor (one purchase unit holds the stock units
 // morva_mat.f_fator_conversao_compra gives; its rule is written out here,
-// where it runs once per request, as the function costs a call each time).
+// where it runs once per request, as the function costs a call each time);
+// and the participants' suppliers with their names, for the last purchases.
 QString material() {
   return QStringLiteral(R"(pedido AS MATERIALIZED (
   SELECT s.codigo_material, s.quantidade, s.codigo_unidade_medida, s.marca
@@ -143,27 +144,30 @@ material AS MATERIALIZED (
     JOIN morva_mat.material m ON m.codigo_material = s.codigo_material
     LEFT JOIN morva_mat.brc_tipo_material b ON b.id_tipo_material_brc = m.id_tipo_material_brc
    CROSS JOIN LATERAL (SELECT COALESCE(s.codigo_unidade_medida, m.codigo_unidade_medida) AS unidade) u
-   GROUP BY s.codigo_material))");
+   GROUP BY s.codigo_material),
+fornecedor_participante AS MATERIALIZED (
+  SELECT fo.codigo_fornecedor, fo.razao_social
+    FROM morva_mat.fornecedor fo
+   WHERE fo.codigo_fornecedor IN (SELECT pp.codigo_fornecedor FROM participante pp)))");
 }
 
 // The last purchase of each requested material: the item of the goods
-// receipt with the latest entry date (the highest receipt of that day), kept
-// only when that receipt's supplier takes part in the quotation.
+// receipt with the latest entry date (the highest receipt of that day, then
+// the highest item; one probe of ix_item_entrada_ultima per material,
+// whatever the history), shown only when that receipt's supplier takes part
+// in the quotation.
 QString ultimaCompra() {
-  return QStringLiteral(R"(  LEFT JOIN (SELECT u.codigo_material, fo.razao_social AS fornecedor_ultima_compra,
-                    u.valor_ultima_compra, u.data_ultima_compra
-               FROM (SELECT DISTINCT ON (i.codigo_material) i.codigo_material, n.codigo_fornecedor,
-                            i.valor_total / CASE WHEN i.quantidade_conversao = 0 THEN 1
-                                                 ELSE i.quantidade_conversao END AS valor_ultima_compra,
-                            n.data_entrada AS data_ultima_compra
-                       FROM morva_mat.item_entrada i
-                       JOIN morva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
-                      WHERE i.codigo_material IN (SELECT r.codigo_material FROM material r)
-                      ORDER BY i.codigo_material, n.data_entrada DESC, n.sequencial_nota_entrada DESC,
-                               i.sequencial_item_entrada DESC) u
-               JOIN morva_mat.fornecedor fo ON fo.codigo_fornecedor = u.codigo_fornecedor
-              WHERE u.codigo_fornecedor IN (SELECT pp.codigo_fornecedor FROM participante pp)) uc
-    ON uc.codigo_material = x.codigo_material)");
+  return QStringLiteral(R"(  LEFT JOIN LATERAL (
+       SELECT fo.razao_social AS fornecedor_ultima_compra, u.valor_ultima_compra, u.data_ultima_compra
+         FROM (SELECT i.codigo_fornecedor_nota,
+                      i.valor_total / CASE WHEN i.quantidade_conversao = 0 THEN 1
+                                           ELSE i.quantidade_conversao END AS valor_ultima_compra,
+                      i.data_entrada_nota AS data_ultima_compra
+                 FROM morva_mat.item_entrada i
+                WHERE i.codigo_material = x.codigo_material
+                ORDER BY i.data_entrada_nota DESC, i.sequencial_nota_entrada DESC, i.sequencial_item_entrada DESC
+                FETCH FIRST 1 ROW ONLY) u
+         JOIN fornecedor_participante fo ON fo.codigo_fornecedor = u.codigo_fornecedor_nota) uc ON true)");
 }
 
 // `n` NULLs, for the columns a kind of row leaves empty.

@@ -284,6 +284,43 @@ private slots:
     a.exec(QStringLiteral("COMMIT"));
     QCOMPARE(a.exec(kSelectHandOver), QStringList{"*BDE*LANGUAGE|3|-1"});
   }
+
+  // A receipt item entered while another session moves its receipt to another
+  // day: whichever comes first, the item ends with the receipt's date (the
+  // last purchase of the quotation detail is read by it).
+  void itemENovaDataDaNotaAoMesmoTempo_data() {
+    QTest::addColumn<bool>("itemPrimeiro");
+    QTest::newRow("the item first: the new date waits and reaches it") << true;
+    QTest::newRow("the new date first: the item waits and takes it") << false;
+  }
+  void itemENovaDataDaNotaAoMesmoTempo() {
+    QFETCH(bool, itemPrimeiro);
+    MORVA_TEST_DATABASE(db);
+    db.exec(QStringLiteral(
+        "INSERT INTO morva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, "
+        "  codigo_fornecedor, data_emissao, data_entrada) "
+        "  SELECT 99601, 1, 1, MIN(codigo_fornecedor), '2024-01-31', '2024-02-01' FROM morva_mat.fornecedor;"
+        "INSERT INTO morva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+        "  quantidade, quantidade_conversao, valor_total) VALUES (996011, 99601, 50001, 1, 1, 10);"));
+    Sessao a(db, QStringLiteral("comprador1")), b(db, QStringLiteral("comprador2")), obs(db, QStringLiteral("postgres"));
+    const QString item = QStringLiteral(
+        "INSERT INTO morva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+        "  quantidade, quantidade_conversao, valor_total) VALUES (996012, 99601, 50003, 2, 2, 30)");
+    const QString data =
+        QStringLiteral("UPDATE morva_mat.nota_entrada SET data_entrada = '2024-03-05' WHERE sequencial_nota_entrada = 99601");
+
+    a.exec(QStringLiteral("BEGIN"));
+    a.exec(itemPrimeiro ? item : data);
+    b.envia(itemPrimeiro ? data : item);
+    const bool esperou = aguardaBloqueio(obs, b);
+    a.exec(QStringLiteral("COMMIT"));
+    QCOMPARE(b.aguarda(), QStringList());
+
+    QCOMPARE(db.rows(QStringLiteral("SELECT sequencial_item_entrada, data_entrada_nota FROM morva_mat.item_entrada "
+                                    "WHERE sequencial_nota_entrada = 99601 ORDER BY 1")),
+             (QStringList{"996011|2024-03-05 00:00:00", "996012|2024-03-05 00:00:00"}));
+    QVERIFY2(esperou, "the second session waits for the first one");
+  }
 };
 
 QTEST_MAIN(TestConcorrencia)
