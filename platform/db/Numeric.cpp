@@ -1,6 +1,7 @@
 #include "platform/db/Numeric.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -14,18 +15,28 @@ using u128 = unsigned __int128;
 
 constexpr int kMaxDigits = 38;  // 10^38 < 2^128
 
-u128 pow10(int n) {
+// 10^0 .. 10^38: a division of 128 bits is a call, so powers and digit
+// counts come from the table.
+constexpr std::array<u128, kMaxDigits + 1> kPow10 = [] {
+  std::array<u128, kMaxDigits + 1> t{};
   u128 v = 1;
-  for (int i = 0; i < n; ++i) v *= 10;
+  for (auto& p : t) {
+    p = v;
+    v *= 10;
+  }
+  return t;
+}();
+
+u128 pow10(int n) {
+  if (n <= kMaxDigits) return kPow10[size_t(n)];
+  u128 v = kPow10[kMaxDigits];
+  for (int i = kMaxDigits; i < n; ++i) v *= 10;
   return v;
 }
 
 int digitCount(u128 v) {
-  int n = 0;
-  do {
-    ++n;
-    v /= 10;
-  } while (v != 0);
+  int n = 1;
+  while (n <= kMaxDigits && v >= kPow10[size_t(n)]) ++n;
   return n;
 }
 
@@ -197,18 +208,40 @@ std::optional<Numeric> Numeric::dividedBy(const Numeric& b) const {
   return make(isNegative() != b.isNegative(), q, rscale);
 }
 
-std::string Numeric::toString() const {
-  std::string digits;
+// The server's text of the value, written backwards from `end` (room for
+// the sign, 39 digits, the point and the zeros the scale asks for); returns
+// its first character.
+char* Numeric::writeText(char* end) const {
+  char* p = end;
+  int digitos = 0;
+  auto poe = [&](char c) {
+    if (digitos++ == m_scale && m_scale > 0) *--p = '.';
+    *--p = c;
+  };
+  // 19 digits at a time in 64 bits: a division of 128 bits is a call.
+  constexpr uint64_t k1e19 = 10000000000000000000ULL;
   u128 v = m_mag;
-  do {
-    digits.push_back(char('0' + int(v % 10)));
-    v /= 10;
-  } while (v != 0);
-  while (int(digits.size()) < m_scale + 1) digits.push_back('0');
-  std::reverse(digits.begin(), digits.end());
-  if (m_scale > 0) digits.insert(digits.end() - m_scale, '.');
-  if (isNegative()) digits.insert(digits.begin(), '-');
-  return digits;
+  while (v >= k1e19) {
+    uint64_t parte = uint64_t(v % k1e19);
+    v /= k1e19;
+    for (int i = 0; i < 19; ++i, parte /= 10) poe(char('0' + int(parte % 10)));
+  }
+  for (uint64_t parte = uint64_t(v); parte != 0 || digitos == 0; parte /= 10) poe(char('0' + int(parte % 10)));
+  while (digitos < m_scale + 1) poe('0');
+  if (isNegative()) *--p = '-';
+  return p;
+}
+
+std::string Numeric::toString() const {
+  if (m_scale > 64) {
+    std::string texto(size_t(m_scale) + 48, '\0');
+    char* end = texto.data() + texto.size();
+    const char* ini = writeText(end);
+    return std::string(ini, size_t(end - ini));
+  }
+  char buf[128];
+  const char* ini = writeText(buf + sizeof buf);
+  return std::string(ini, size_t(buf + sizeof buf - ini));
 }
 
 double Numeric::toDouble() const {
@@ -218,10 +251,20 @@ double Numeric::toDouble() const {
     const double v = double(m_mag) / double(pow10(m_scale));
     return isNegative() ? -v : v;
   }
-  const std::string s = toString();
+  if (m_scale > 64) {
+    const std::string s = toString();
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc()) v = std::strtod(s.c_str(), nullptr);
+    return v;
+  }
+  char buf[128];
+  char* end = buf + sizeof buf - 1;
+  *end = '\0';
+  const char* ini = writeText(end);
   double v = 0;
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc()) v = std::strtod(s.c_str(), nullptr);
+  const auto r = std::from_chars(ini, end, v);
+  if (r.ec != std::errc()) v = std::strtod(ini, nullptr);
   return v;
 }
 

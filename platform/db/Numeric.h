@@ -52,6 +52,8 @@ private:
   static std::optional<Numeric> make(bool neg, u128 mag, int scale);
   // The magnitude at a larger scale; no value on overflow.
   std::optional<u128> magAtScale(int scale) const;
+  // The text of the value written backwards, ending before `end` (see the .cpp).
+  char* writeText(char* end) const;
 
   bool m_neg = false;
   u128 m_mag = 0;

@@ -232,16 +232,23 @@ QString linhasProposta() {
 struct Valor {
   bool nulo = true;
   std::optional<db::Numeric> exato;
-  double aprox = 0;
+  double aprox = 0;  // the value when not exact
 
-  static Valor de(const db::Numeric& n) { return {false, n, n.toDouble()}; }
+  static Valor de(const db::Numeric& n) { return {false, n, 0}; }
   static Valor de(double d) { return {false, std::nullopt, d}; }
+  // The double a client decodes from the server's text of the value
+  // (computed only when asked: most exact values are only compared).
+  double dbl() const { return exato ? exato->toDouble() : aprox; }
   int compara(const Valor& b) const {
     if (exato && b.exato) return exato->compare(*b.exato);
-    return aprox < b.aprox ? -1 : aprox > b.aprox ? 1 : 0;
+    const double x = dbl(), y = b.dbl();
+    return x < y ? -1 : x > y ? 1 : 0;
   }
-  int sinal() const { return compara(de(db::Numeric())); }
-  QVariant variant() const { return nulo ? QVariant() : QVariant(aprox); }
+  int sinal() const {
+    if (exato) return exato->isZero() ? 0 : exato->isNegative() ? -1 : 1;
+    return aprox < 0 ? -1 : aprox > 0 ? 1 : 0;
+  }
+  QVariant variant() const { return nulo ? QVariant() : QVariant(dbl()); }
 };
 
 // `exato` when both operands are exact and the result fits; else `aprox`.
@@ -250,7 +257,7 @@ Valor opera(const Valor& a, const Valor& b, Exato exato, Aprox aprox) {
   if (a.nulo || b.nulo) return {};
   if (a.exato && b.exato)
     if (std::optional<db::Numeric> r = exato(*a.exato, *b.exato)) return Valor::de(*r);
-  return Valor::de(aprox(a.aprox, b.aprox));
+  return Valor::de(aprox(a.dbl(), b.dbl()));
 }
 
 // The compared amount of a proposal row: as stored when its participant does
@@ -371,7 +378,8 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
   std::vector<Valor> comparados;
   for (const auto& [posicao, m] : materiais) {
     Q_UNUSED(posicao);
-    QVector<QVariant> row(largura);
+    QVector<QVariant> linha(largura);
+    QVariant* row = linha.data();  // detached once, then written in place
     for (int c = 0; c < kNumMaterial; ++c) row[c] = valor(m, kPrimeiraMaterial + c);
     const std::string_view material = texto(m, kPrimeiraMaterial);
     const auto grupo = propostas.find(material);
@@ -450,7 +458,7 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
       row[base + kConvertido] = t.variant();
       row[base + kNumColunas] = percentual(t, menor).variant();
     }
-    out.rows.push_back(std::move(row));
+    out.rows.push_back(std::move(linha));
   }
   const QVariant total = totalMenor.variant();
   for (QVector<QVariant>& row : out.rows) {

@@ -31,6 +31,10 @@ void TestDbNumeric::parseAndWrite_data() {
   QTest::newRow("empty") << "" << "";
   QTest::newRow("38 digits") << "12345678901234567890123456789012345678" << "12345678901234567890123456789012345678";
   QTest::newRow("39 digits") << "123456789012345678901234567890123456789" << "";
+  QTest::newRow("19 digits and a zero") << "10000000000000000000" << "10000000000000000000";
+  QTest::newRow("digits on both sides of 19") << "-1234567890123456789.0123456789" << "-1234567890123456789.0123456789";
+  const QString longa = QStringLiteral("0.") + QString(70, u'0') + QStringLiteral("12");
+  QTest::newRow("scale of 72") << longa << longa;
 }
 
 void TestDbNumeric::parseAndWrite() {
