@@ -121,8 +121,10 @@ AS $$
     JOIN morva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
    WHERE i.codigo_material = p_codigo_material
      AND (COALESCE(p_codigo_empresa, 0) = 0 OR n.codigo_empresa = p_codigo_empresa)
-     AND (p_data IS NULL OR n.data_entrada < CAST(p_data AS date) + 1)
-   ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC, i.sequencial_item_entrada DESC
+     AND (p_data IS NULL OR i.data_entrada_nota < CAST(p_data AS date) + 1)
+   -- the items' copy of their receipt's date: ix_item_entrada_ultima gives
+   -- them latest first, and the first one of the company ends the read
+   ORDER BY i.data_entrada_nota DESC, i.sequencial_nota_entrada DESC, i.sequencial_item_entrada DESC
    FETCH FIRST 1 ROW ONLY
 $$;
 

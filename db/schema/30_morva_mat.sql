@@ -674,6 +674,13 @@ CREATE INDEX ix_item_entrada_material ON morva_mat.item_entrada (codigo_material
 --     -> Index Only Scan using ix_item_entrada_ultima on item_entrada i (rows=1 loops=200)
 --          Index Cond: (codigo_material = x.codigo_material)   Buffers: shared hit=601
 -- (the same pivot with 100 receipts per material: 38 ms before, 3.5 ms with it).
+-- morva_mat.ultima_compra (a request's last purchase by company and day) reads
+-- it the same way, from the latest item down to the first of the company:
+--   Limit -> Nested Loop
+--     -> Index Only Scan using ix_item_entrada_ultima on item_entrada i
+--          Index Cond: ((codigo_material = '980005') AND (data_entrada_nota < '2024-03-11'::date))
+--     -> Index Scan using pk_nota_entrada on nota_entrada n  Filter: (codigo_empresa = '1')
+--   Buffers: shared hit=6   (200 materials of 100 receipts each: 42.7 ms before, 2.8 ms)
 CREATE INDEX ix_item_entrada_ultima ON morva_mat.item_entrada
   (codigo_material, data_entrada_nota DESC, sequencial_nota_entrada DESC, sequencial_item_entrada DESC)
   INCLUDE (codigo_fornecedor_nota, valor_total, quantidade_conversao);
