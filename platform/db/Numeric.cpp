@@ -186,14 +186,17 @@ std::optional<Numeric> Numeric::dividedBy(const Numeric& b) const {
   if (divisor > ~u128(0) / 10) return std::nullopt;
   u128 q = m_mag / divisor, rem = m_mag % divisor;
   if (divisor <= std::numeric_limits<uint64_t>::max() / 10) {
-    // The usual case: the remainder's digits fit 64 bits.
+    // The usual case: the remainder fits 64 bits, so up to 19 digits of
+    // the quotient come from one division (r * 10^19 < 2^128).
     const uint64_t d = uint64_t(divisor);
     uint64_t r = uint64_t(rem);
-    for (int i = 0; i < k; ++i) {
-      r *= 10;
-      if (mulOverflows(q, 10, q)) return std::nullopt;
-      q += r / d;
-      r %= d;
+    for (int feitos = 0; feitos < k;) {
+      const int passo = std::min(k - feitos, 19);
+      const u128 escala = kPow10[size_t(passo)];
+      const u128 parcial = u128(r) * escala;
+      if (mulOverflows(q, escala, q) || __builtin_add_overflow(q, parcial / d, &q)) return std::nullopt;
+      r = uint64_t(parcial % d);
+      feitos += passo;
     }
     rem = r;
   } else {

@@ -5,6 +5,7 @@
 #include <QTimeZone>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <libpq-fe.h>
 
@@ -240,6 +241,37 @@ QVariant decodeOtherDateTime(const char* p, int len, Oid oid, bool dayFirst) {
 
 }  // namespace
 
+// A plain decimal ("-12.50") of at most 15 digits and 22 decimals: its
+// digits and the power of ten are exact doubles, so one division gives the
+// double nearest the value, as std::from_chars does, at a fraction of its
+// cost. False for anything else (exponents, NaN, more digits).
+bool decodeSimpleDecimal(const char* p, int len, double& out) {
+  int i = 0;
+  const bool negativo = len > 0 && p[0] == '-';
+  if (negativo || (len > 0 && p[0] == '+')) ++i;
+  uint64_t mantissa = 0;
+  int digitos = 0, decimais = -1;
+  for (; i < len; ++i) {
+    const char c = p[i];
+    if (c >= '0' && c <= '9') {
+      if (mantissa != 0 || c != '0') ++digitos;
+      if (digitos > 15) return false;
+      mantissa = mantissa * 10 + uint64_t(c - '0');
+      if (decimais >= 0) ++decimais;
+    } else if (c == '.' && decimais < 0) {
+      decimais = 0;
+    } else {
+      return false;
+    }
+  }
+  if (decimais > 22 || (digitos == 0 && mantissa == 0 && len - (negativo ? 1 : 0) == 0)) return false;
+  static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double v = decimais > 0 ? double(mantissa) / kPotencias[decimais] : double(mantissa);
+  out = negativo ? -v : v;
+  return true;
+}
+
 QVariant decode(const char* text, int length, Oid oid, const QByteArray& dateStyle) {
   switch (oid) {
     case kBool:
@@ -251,6 +283,7 @@ QVariant decode(const char* text, int length, Oid oid, const QByteArray& dateSty
     }
     case kFloat4: case kFloat8: case kNumeric: {
       double v = 0;
+      if (decodeSimpleDecimal(text, length, v)) return QVariant(v);
       const auto r = std::from_chars(text, text + length, v);
       if (r.ec != std::errc()) v = std::strtod(text, nullptr);
       return QVariant(v);

@@ -41,6 +41,11 @@ Bound bindFieldValue(const QVariant& value, DataType type, Oid oid);
 // The value of one result cell in text format.
 QVariant decode(const char* text, int length, Oid oid, const QByteArray& dateStyle);
 
+// A plain decimal's text ("-12.50": no exponent, at most 15 digits and 22
+// decimals) read as decode() reads a numeric, without its general path;
+// false, and `out` untouched, for any other text.
+bool decodeSimpleDecimal(const char* text, int length, double& out);
+
 // The canonical text of a value (locale-independent; dates ISO).
 QString canonicalText(const QVariant& v);
 

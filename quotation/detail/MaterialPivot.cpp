@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <algorithm>
 #include <iterator>
 
 #include "platform/db/DbError.h"
 #include "platform/db/Numeric.h"
+#include "platform/db/PgValue.h"
 #include "platform/db/Query.h"
 
 namespace morva::quotation {
@@ -324,6 +326,35 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
   auto texto = [&plana](int r, int c) { return plana.text(r, c); };
   auto valor = [&plana](int r, int c) { return plana.value(r, c); };
   auto nulo = [&plana](int r, int c) { return plana.text(r, c).empty() && plana.value(r, c).isNull(); };
+  // A cell as the data set keeps it: a numeric straight from its text when
+  // it is a plain decimal (nearly all), a text shared by the cells that hold
+  // the same one (units and brands repeat down the rows); the rest, NULLs and
+  // empty texts through the data layer.
+  std::vector<char> numerica(plana.columns.size()), textual(plana.columns.size());
+  for (size_t c = 0; c < plana.columns.size(); ++c) {
+    const db::pg::Oid oid = plana.columns[c].oid;
+    numerica[c] = oid == db::pg::kNumeric;
+    textual[c] = oid == db::pg::kText || oid == db::pg::kVarchar || oid == db::pg::kBpchar;
+  }
+  std::unordered_map<std::string_view, QString> textos;
+  // `decimal`, when given, tells whether the cell was such a decimal, read as `numero`.
+  auto celula = [&](int r, int c, bool* decimal = nullptr, double* numero = nullptr) -> QVariant {
+    const std::string_view t = texto(r, c);
+    if (!t.empty()) {
+      if (numerica[size_t(c)]) {
+        double d;
+        if (db::pg::decodeSimpleDecimal(t.data(), int(t.size()), d)) {
+          if (decimal) *decimal = true, *numero = d;
+          return QVariant(d);
+        }
+      } else if (textual[size_t(c)]) {
+        auto it = textos.find(t);
+        if (it == textos.end()) it = textos.emplace(t, QString::fromUtf8(t.data(), qsizetype(t.size()))).first;
+        return QVariant(it->second);
+      }
+    }
+    return valor(r, c);
+  };
   auto lido = [&](int r, int c) -> Valor {
     const std::string_view t = texto(r, c);
     if (t.empty()) return {};
@@ -380,7 +411,7 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
     Q_UNUSED(posicao);
     QVector<QVariant> linha(largura);
     QVariant* row = linha.data();  // detached once, then written in place
-    for (int c = 0; c < kNumMaterial; ++c) row[c] = valor(m, kPrimeiraMaterial + c);
+    for (int c = 0; c < kNumMaterial; ++c) row[c] = celula(m, kPrimeiraMaterial + c);
     const std::string_view material = texto(m, kPrimeiraMaterial);
     const auto grupo = propostas.find(material);
     static const std::vector<Proposta> nenhuma;
@@ -404,7 +435,7 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
           (!primeiraUnidade || antes(p, *primeiraUnidade)))
         primeiraUnidade = &p;
       if (!naFaixa(p)) continue;
-      if ((vencedor == 0 || p.ordem < vencedor) && valor(r, kPrimeiraCelula + kVencedorSlot).toDouble() == 1)
+      if ((vencedor == 0 || p.ordem < vencedor) && celula(r, kPrimeiraCelula + kVencedorSlot).toDouble() == 1)
         vencedor = p.ordem;
       const Valor& v = comparados[k];
       if (v.nulo || (varias ? v.sinal() <= 0 : v.sinal() == 0)) continue;
@@ -445,9 +476,12 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
       const int base = kNumMaterial + (p.ordem - 1) * kPorSlot;
       for (int c = 0; c < kNumColunas; ++c) {
         if (c == kConvertido || c == kTipoImposto) continue;
-        QVariant v = valor(r, kPrimeiraCelula + c);
+        bool decimal = false;
+        double numero = 0;
+        QVariant v = celula(r, kPrimeiraCelula + c, &decimal, &numero);
         // Beside other rows a numeric value never goes below 0.
-        if (kColunas[c].neutro && varias && (v.isNull() || v.toDouble() < 0)) v = QVariant(0.0);
+        if (kColunas[c].neutro && varias && (decimal ? numero < 0 : v.isNull() || v.toDouble() < 0))
+          v = QVariant(0.0);
         row[base + c] = std::move(v);
       }
       row[base + kTipoImposto] =

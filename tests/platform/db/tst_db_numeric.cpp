@@ -3,7 +3,12 @@
 // many scales, signs and sizes (so the decoded doubles are the same too).
 #include <QtTest>
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/db/Numeric.h"
+#include "platform/db/PgValue.h"
 #include "platform/db/Query.h"
 #include "tests/common/TestDatabase.h"
 
@@ -16,6 +21,7 @@ private slots:
   void parseAndWrite();
   void operationsMatchTheServer();
   void digitsBeyondRangeGiveNoValue();
+  void decodedAsTheLibraryReadsIt();
 };
 
 void TestDbNumeric::parseAndWrite_data() {
@@ -121,6 +127,28 @@ void TestDbNumeric::digitsBeyondRangeGiveNoValue() {
   QCOMPARE(QString::fromStdString(grande->rounded(2)->toString()), QStringLiteral("12345678901234567890.12"));
   QCOMPARE(QString::fromStdString(Numeric::parse("-2.345")->rounded(2)->toString()), QStringLiteral("-2.35"));
   QCOMPARE(QString::fromStdString(Numeric::parse("0.004")->rounded(2)->toString()), QStringLiteral("0.00"));
+}
+
+// A numeric's text decodes to the double the standard library reads from it,
+// on the short path (15 digits, 22 decimals) and past it.
+void TestDbNumeric::decodedAsTheLibraryReadsIt() {
+  const char* textos[] = {"0", "-0", "0.00", "-0.00", "7", "-7.125", "27.50000", "0.1", "0.3", "2.675",
+                          "123456789012345", "1234567890.12345", "999999999999999", "0.0000000000000000000001",
+                          "1234567890123456", "12345678901234567", "0.00000000000000000000001", "9007199254740993",
+                          "1.7976931348623157", "33.3333333333333333", "+5.5", "1e5", "-2.5E-3"};
+  for (const char* t : textos) {
+    const int n = int(strlen(t));
+    double esperado = 0;
+    if (std::from_chars(t, t + n, esperado).ec != std::errc()) esperado = std::strtod(t, nullptr);
+    for (morva::db::pg::Oid oid : {morva::db::pg::kNumeric, morva::db::pg::kFloat8}) {
+      const QVariant v = morva::db::pg::decode(t, n, oid, QByteArray());
+      QVERIFY2(v.typeId() == QMetaType::Double, t);
+      const double obtido = v.toDouble();
+      QVERIFY2(std::memcmp(&obtido, &esperado, sizeof obtido) == 0,
+               qPrintable(QStringLiteral("%1: %2 against %3").arg(QLatin1String(t)).arg(obtido, 0, 'g', 17)
+                              .arg(esperado, 0, 'g', 17)));
+    }
+  }
 }
 
 QTEST_GUILESS_MAIN(TestDbNumeric)
