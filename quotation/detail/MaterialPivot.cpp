@@ -344,7 +344,10 @@ ResultTable pivota(ResultTable&& plana, int numSlots) {
       if (numerica[size_t(c)]) {
         double d;
         if (db::pg::decodeSimpleDecimal(t.data(), int(t.size()), d)) {
-          if (decimal) *decimal = true, *numero = d;
+          if (decimal) {
+            *decimal = true;
+            *numero = d;
+          }
           return QVariant(d);
         }
       } else if (textual[size_t(c)]) {
