@@ -8,7 +8,10 @@
 // opening, and the median of five more), their ratio,
 // and the peak memory of the process.
 // Also the flat read of the same proposal rows, on the server and opened by the
-// client, and the second opening's ratio to them.
+// client, and the second opening's ratio to them; and for the openings after
+// the first, the statements sent, the time spent waiting on the server (each
+// statement sent, run and its rows read into libpq) and the rest, the client's
+// own work (decoding, the pivot, the columns, showing and painting).
 // Targets: second opening within 1.5x the server's pivot time, first within
 // 3x, second within 4x the flat read; peak memory under 300 MB; slots built
 // once and reused.
@@ -82,7 +85,8 @@ int main(int argc, char** argv) {
   }
 
   TF_CotacaoCompraDetalhe detalhe;
-  std::vector<double> aberturas;
+  std::vector<double> aberturas, esperas;  // whole time; waiting on the server
+  int comandos = 0;
   std::vector<int> slotsCriados;
   int linhas = 0, visiveis = 0;
   QObject* primeiroSlot = nullptr;
@@ -95,10 +99,14 @@ int main(int argc, char** argv) {
     }
     servidor.push_back(ts);
     QElapsedTimer t;
+    const db::Connection::ServerWait antes = conn->serverWait();
     QTimer::singleShot(0, &detalhe, [&] {
       // Shown and filled: the pending painting done, then take the time.
       QCoreApplication::processEvents();
       aberturas.push_back(t.nsecsElapsed() / 1e6);
+      const db::Connection::ServerWait depois = conn->serverWait();
+      esperas.push_back((depois.nanoseconds - antes.nanoseconds) / 1e6);
+      comandos = int(depois.statements - antes.statements);
       slotsCriados.push_back(detalhe.UltimoIndiceFornecedorCriado());
       linhas = detalhe.material()->recordCount();
       visiveis = 0;
@@ -130,6 +138,12 @@ int main(int argc, char** argv) {
   std::printf("AlteraRegistro until shown and filled, ms: first %.1f; again:", primeira);
   for (size_t i = 1; i < aberturas.size(); ++i) std::printf(" %.1f", aberturas[i]);
   std::printf("  median %.1f\n", segunda);
+  if (esperas.size() > 1) {
+    const double espera = median(std::vector<double>(esperas.begin() + 1, esperas.end()));
+    std::printf("  of an opening after the first: %d statements, waiting on the server %.1f ms (median), the client's "
+                "own work %.1f ms\n",
+                comandos, espera, segunda - espera);
+  }
   std::printf("ratio to the server's pivot time: first %.2fx (target 3x), second %.2fx (target 1.5x)\n",
               pivo > 0 ? primeira / pivo : 0.0, pivo > 0 ? segunda / pivo : 0.0);
   // The flat read of the same proposal rows opened by the client (sent,

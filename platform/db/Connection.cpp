@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <chrono>
+
 #include <libpq-fe.h>
 
 #include "platform/db/Query.h"
@@ -271,6 +273,22 @@ Connection::Result checked(Connection::Result r, pg_conn* conn) {
   }
 }
 
+// Adds the time from its making to its end to a session's waiting time.
+class Espera {
+public:
+  explicit Espera(Connection::ServerWait& w) : m_w(w), m_inicio(std::chrono::steady_clock::now()) {}
+  ~Espera() {
+    m_w.nanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_inicio)
+                           .count();
+  }
+  Espera(const Espera&) = delete;
+  Espera& operator=(const Espera&) = delete;
+
+private:
+  Connection::ServerWait& m_w;
+  std::chrono::steady_clock::time_point m_inicio;
+};
+
 }  // namespace
 
 Connection::Result Connection::execParams(const QString& serverSql,
@@ -282,9 +300,13 @@ Connection::Result Connection::execParams(const QString& serverSql,
   m_prefetched.reset();
   const QByteArray sql = serverSql.toUtf8();
   const ParamArrays p(params);
-  return checked(Result(PQexecParams(m_conn, sql.constData(), p.count(), p.typeArray(), p.valueArray(), nullptr,
-                                     nullptr, 0)),
-                 m_conn);
+  ++m_serverWait.statements;
+  Result r;
+  {
+    const Espera espera(m_serverWait);
+    r.reset(PQexecParams(m_conn, sql.constData(), p.count(), p.typeArray(), p.valueArray(), nullptr, nullptr, 0));
+  }
+  return checked(std::move(r), m_conn);
 }
 
 qlonglong Connection::execute(const QString& sql) {
@@ -302,8 +324,12 @@ void Connection::prefetch(const void* owner, const QString& serverSql, const std
   p->params = params;
   const ParamArrays a(p->params);
   // Not sent (the session is busy or gone): the owner runs it the usual way.
-  if (!PQsendQueryParams(m_conn, p->sql.constData(), a.count(), a.typeArray(), a.valueArray(), nullptr, nullptr, 0))
-    return;
+  {
+    const Espera espera(m_serverWait);
+    if (!PQsendQueryParams(m_conn, p->sql.constData(), a.count(), a.typeArray(), a.valueArray(), nullptr, nullptr, 0))
+      return;
+  }
+  ++m_serverWait.statements;
   p->running = true;
   m_prefetched = std::move(p);
 }
@@ -312,6 +338,7 @@ void Connection::finishPrefetch() const {
   if (!m_prefetched || !m_prefetched->running) return;
   m_prefetched->running = false;
   // The last result is the statement's (as PQexecParams gives it).
+  const Espera espera(m_serverWait);
   while (PGresult* r = PQgetResult(m_conn)) m_prefetched->result.reset(r);
 }
 

@@ -124,6 +124,15 @@ public:
   // Forgets what `owner` sent (its result is read and thrown away).
   void dropPrefetched(const void* owner);
 
+  // Statements sent since the session was opened, and the time the caller
+  // spent waiting for their answers (sending, the server's work, reading the
+  // rows into libpq): what the benchmarks set against a command's whole time.
+  struct ServerWait {
+    qlonglong statements = 0;
+    qlonglong nanoseconds = 0;
+  };
+  ServerWait serverWait() const { return m_serverWait; }
+
   // Internal: Query registers itself while it is open.
   void registerDataSet(Query* q);
   void unregisterDataSet(Query* q);
@@ -141,6 +150,7 @@ private:
     bool running = false;
   };
   mutable std::unique_ptr<Prefetched> m_prefetched;
+  mutable ServerWait m_serverWait;
 
   pg_conn* m_conn = nullptr;
   bool m_owned = false;

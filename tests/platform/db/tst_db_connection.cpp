@@ -35,6 +35,7 @@ private slots:
   void connectFailureHidesPassword();
   void lostConnectionReports08006();
   void prefetchedRowsTakenOnlyWhileValid();
+  void serverWaitCountsStatementsAndTheirTime();
 };
 
 void TestDbConnection::attachedSessionSurvivesDetach() {
@@ -291,6 +292,24 @@ void TestDbConnection::prefetchedRowsTakenOnlyWhileValid() {
     solta.prefetch();
   }
   QCOMPARE(c->execute("UPDATE t SET id = id"), 4LL);
+}
+
+// The waiting time the benchmarks read: every statement sent counts once
+// (one sent ahead too), and the time covers the server's own work.
+void TestDbConnection::serverWaitCountsStatementsAndTheirTime() {
+  MORVA_TEST_DATABASE(db);
+  auto c = db.connect();
+  const Connection::ServerWait antes = c->serverWait();
+  c->execute("SELECT pg_sleep(0.02)");
+  Query q;
+  q.setConnection(c.get());
+  q.setSql({"SELECT pg_sleep(0.02)"});
+  q.prefetch();
+  q.open();
+  const Connection::ServerWait depois = c->serverWait();
+  QCOMPARE(depois.statements - antes.statements, 2LL);
+  QVERIFY2(depois.nanoseconds - antes.nanoseconds >= 40'000'000LL,
+           qPrintable(QString::number((depois.nanoseconds - antes.nanoseconds) / 1e6)));
 }
 
 QTEST_GUILESS_MAIN(TestDbConnection)
