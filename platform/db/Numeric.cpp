@@ -254,17 +254,22 @@ double Numeric::toDouble() const {
     const double v = double(m_mag) / double(pow10(m_scale));
     return isNegative() ? -v : v;
   }
-  if (m_scale > 64) {
-    const std::string s = toString();
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc()) v = std::strtod(s.c_str(), nullptr);
-    return v;
-  }
+  // The text read back, as a client reads it (written into a buffer on the
+  // stack unless the scale is past the usual).
   char buf[128];
-  char* end = buf + sizeof buf - 1;
-  *end = '\0';
-  const char* ini = writeText(end);
+  std::string longo;
+  const char* ini;
+  const char* end;
+  if (m_scale > 64) {
+    longo = toString();
+    ini = longo.c_str();
+    end = ini + longo.size();
+  } else {
+    char* fim = buf + sizeof buf - 1;
+    *fim = '\0';
+    ini = writeText(fim);
+    end = fim;
+  }
   double v = 0;
   const auto r = std::from_chars(ini, end, v);
   if (r.ec != std::errc()) v = std::strtod(ini, nullptr);

@@ -48,7 +48,13 @@ void TestDbNumeric::parseAndWrite() {
   QFETCH(QString, written);
   const auto n = Numeric::parse(text.toStdString());
   QCOMPARE(n.has_value(), !written.isEmpty());
-  if (n) QCOMPARE(QString::fromStdString(n->toString()), written);
+  if (!n) return;
+  QCOMPARE(QString::fromStdString(n->toString()), written);
+  // and its double is the one read from that text
+  const std::string t = written.toStdString();
+  double esperado = 0;
+  std::from_chars(t.data(), t.data() + t.size(), esperado);
+  QCOMPARE(n->toDouble(), esperado);
 }
 
 void TestDbNumeric::operationsMatchTheServer() {
