@@ -81,8 +81,10 @@ BEGIN
   RETURN NEW;
 END
 $$;
+-- (On a change of an item's other columns its receipt is neither read nor locked.)
 CREATE TRIGGER tg_item_entrada_nota
-  BEFORE INSERT OR UPDATE ON morva_mat.item_entrada
+  BEFORE INSERT OR UPDATE OF sequencial_nota_entrada, data_entrada_nota, codigo_fornecedor_nota
+  ON morva_mat.item_entrada
   FOR EACH ROW EXECUTE FUNCTION morva_mat.tg_item_entrada_nota();
 
 -- A receipt's new entry date or supplier goes to its items.
